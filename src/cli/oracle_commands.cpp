@@ -1,15 +1,206 @@
 #include "cli/oracle_commands.h"
 
+#include "data/secure_store.h"
+#include "data/sqlite_preferences_store.h"
+#include "services/ai_service.h"
+#include "services/dungeon.h"
+#include "utils/errors.h"
+
+#include <QCommandLineParser>
+#include <QNetworkAccessManager>
+#include <QSaveFile>
+#include <cstdio>
+
 namespace questory::cli {
 
-bool isOracleCommand(const QString &)
+namespace {
+
+enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
+
+void write(std::FILE *stream, const QString &text)
 {
-    return false;
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stream);
+    std::fflush(stream);
 }
 
-int runOracleCommand(const QStringList &)
+void writeLine(std::FILE *stream, const QString &text)
 {
-    return 2;
+    write(stream, text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n'));
+}
+
+struct OptionSpec
+{
+    QString name;
+    QString valueName;
+    QString description;
+    bool required = false;
+};
+
+struct CommandSpec
+{
+    QString name;
+    QString summary;
+    QList<OptionSpec> options;
+};
+
+const QList<CommandSpec> &commands()
+{
+    static const QList<CommandSpec> list{
+        {QStringLiteral("dungeon"),
+         QStringLiteral("Generates a two-floor dungeon, writes its PNG map and prints its description."),
+         {{QStringLiteral("rooms"), QStringLiteral("N"), QStringLiteral("Number of rooms (4 to 18; default 10)."), false},
+          {QStringLiteral("theme"), QStringLiteral("T"),
+           QStringLiteral("Theme: Classico, Ghiaccio, Vulcanico, Natura, Non morti (default Classico)."), false},
+          {QStringLiteral("out"), QStringLiteral("FILE"), QStringLiteral("Where to write the PNG map."), true}}},
+        {QStringLiteral("name"), QStringLiteral("Prints a fantasy name."),
+         {{QStringLiteral("style"), QStringLiteral("S"),
+           QStringLiteral("Casuale, Elfo, Nano, Orco, Draconico, Gnomo, Halfling, Umano, Goliath, Tiefling "
+                          "(default Casuale)."),
+           false}}},
+        {QStringLiteral("npc"), QStringLiteral("Prints a non-player character."),
+         {{QStringLiteral("level"), QStringLiteral("L"), QStringLiteral("Requested challenge level."), false}}},
+        {QStringLiteral("encounter"), QStringLiteral("Prints an encounter."),
+         {{QStringLiteral("setting"), QStringLiteral("S"), QStringLiteral("Environment or place."), false}}},
+        {QStringLiteral("item"), QStringLiteral("Prints a magic item."),
+         {{QStringLiteral("rarity"), QStringLiteral("R"), QStringLiteral("Rarity, e.g. raro."), true},
+          {QStringLiteral("type"), QStringLiteral("T"), QStringLiteral("Item type, e.g. spada lunga."), true},
+          {QStringLiteral("theme"), QStringLiteral("H"), QStringLiteral("Optional theme."), false}}},
+    };
+    return list;
+}
+
+const CommandSpec *findCommand(const QString &name)
+{
+    for (const CommandSpec &command : commands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+// The generators behind name, npc, encounter and item: the Oracle service, always offline here.
+class OfflineOracle
+{
+public:
+    OfflineOracle()
+        : m_preferences(SqlitePreferencesStore::openDefault())
+        , m_service(*m_preferences, m_secureStore, m_network)
+    {
+    }
+    AIService &service() { return m_service; }
+
+private:
+    std::unique_ptr<SqlitePreferencesStore> m_preferences;
+    KeychainSecureStore m_secureStore;
+    QNetworkAccessManager m_network;
+    AIService m_service;
+};
+
+int runDungeon(const QCommandLineParser &parser)
+{
+    bool ok = true;
+    const int rooms = parser.isSet(QStringLiteral("rooms")) ? parser.value(QStringLiteral("rooms")).toInt(&ok) : 10;
+    if (!ok)
+        throw ArgumentError(QStringLiteral("--rooms needs a whole number."));
+    const QString theme = parser.isSet(QStringLiteral("theme")) ? parser.value(QStringLiteral("theme"))
+                                                                : QStringLiteral("Classico");
+    const QString path = parser.value(QStringLiteral("out"));
+
+    const DungeonResult result = buildDungeon(rooms, theme, dungeonSeed(rooms, theme));
+
+    // Written whole or not at all, so an existing map is never left truncated.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(result.pngBytes) != result.pngBytes.size() || !file.commit()) {
+        writeLine(stderr, QStringLiteral("Could not write the map to %1: %2").arg(path, file.errorString()));
+        return Failure;
+    }
+    write(stdout, result.description);
+    return Success;
+}
+
+int runText(const QString &command, const QCommandLineParser &parser)
+{
+    OfflineOracle oracle;
+    AIService &service = oracle.service();
+    QString text;
+    if (command == QStringLiteral("name")) {
+        text = service.generateFantasyName(parser.isSet(QStringLiteral("style")) ? parser.value(QStringLiteral("style"))
+                                                                                 : QStringLiteral("Casuale"));
+    } else if (command == QStringLiteral("npc")) {
+        text = service._localNpc(parser.value(QStringLiteral("level")).trimmed());
+    } else if (command == QStringLiteral("encounter")) {
+        text = service._localEncounter(parser.value(QStringLiteral("setting")).trimmed());
+    } else {
+        const QString theme = parser.value(QStringLiteral("theme")).trimmed();
+        text = service._localMagicItem(parser.value(QStringLiteral("rarity")),
+                                       theme.isEmpty() ? std::nullopt : std::optional<QString>(theme),
+                                       parser.value(QStringLiteral("type")));
+    }
+    writeLine(stdout, text);
+    return Success;
+}
+
+} // namespace
+
+bool isOracleCommand(const QString &name)
+{
+    return findCommand(name) != nullptr;
+}
+
+int runOracleCommand(const QStringList &arguments)
+{
+    if (arguments.size() < 2 || !isOracleCommand(arguments.at(1))) {
+        writeLine(stderr, QStringLiteral("Usage: questory dungeon|name|npc|encounter|item [options]"));
+        return Usage;
+    }
+    const CommandSpec &command = *findCommand(arguments.at(1));
+    const QString program = (arguments.at(0).isEmpty() ? QStringLiteral("questory") : arguments.at(0)) + QLatin1Char(' ')
+        + command.name;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.summary);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Help is handled here: QCommandLineParser::showHelp() would end the whole process.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    parser.addOption(help);
+    for (const OptionSpec &option : command.options)
+        parser.addOption(QCommandLineOption(option.name, option.description, option.valueName));
+
+    const auto usageError = [&](const QString &message) {
+        writeLine(stderr, program + QStringLiteral(": ") + message);
+        write(stderr, parser.helpText());
+        return int(Usage);
+    };
+
+    QStringList toParse = arguments.mid(2);
+    toParse.prepend(program);
+    if (!parser.parse(toParse))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        write(stdout, parser.helpText());
+        return Success;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+    for (const OptionSpec &option : command.options) {
+        if (option.required && !parser.isSet(option.name))
+            return usageError(QStringLiteral("--%1 is required.").arg(option.name));
+    }
+
+    try {
+        if (command.name == QStringLiteral("dungeon"))
+            return runDungeon(parser);
+        return runText(command.name, parser);
+    } catch (const ArgumentError &error) {
+        return usageError(error.message());
+    } catch (const QuestoryError &error) {
+        writeLine(stderr, program + QStringLiteral(": ") + error.message());
+        return Failure;
+    } catch (const std::exception &error) {
+        writeLine(stderr, program + QStringLiteral(": ") + QString::fromLocal8Bit(error.what()));
+        return Failure;
+    }
 }
 
 } // namespace questory::cli

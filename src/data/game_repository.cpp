@@ -22,6 +22,23 @@ QList<Json> toJsonList(const QList<Record> &records)
     return list;
 }
 
+// The records exactly as reading back their own JSON would give them. Only an
+// encounter's dated default name changes on the way.
+template<typename Record>
+QList<Record> asReadBack(const QList<Record> &list)
+{
+    return list;
+}
+
+template<>
+QList<Encounter> asReadBack(const QList<Encounter> &list)
+{
+    QList<Encounter> result = list;
+    for (auto &encounter : result)
+        encounter.name = Encounter::_datedDefaultName(encounter.name);
+    return result;
+}
+
 QString encodeArray(const QList<Json> &list)
 {
     Json array = Json::array();
@@ -61,6 +78,9 @@ QList<Record> GameRepository::_readList(const QString &key) const
     const auto text = m_store.getString(key);
     if (!text || text->isEmpty())
         return {};
+    const auto cached = m_cache.constFind(key);
+    if (cached != m_cache.cend() && cached->text == *text)
+        return *std::static_pointer_cast<const QList<Record>>(cached->records);
     // Any fault in the stored text makes the whole list read as empty; the text
     // itself is left alone so nothing is lost before the next save.
     try {
@@ -74,6 +94,7 @@ QList<Record> GameRepository::_readList(const QString &key) const
                 return {};
             records.append(Record::fromJson(item));
         }
+        m_cache.insert(key, {*text, std::make_shared<const QList<Record>>(records)});
         return records;
     } catch (const QuestoryError &) {
         return {};
@@ -90,6 +111,7 @@ void GameRepository::announceChange()
 
 void GameRepository::writeText(const QString &key, const QString &text, bool notify)
 {
+    m_cache.remove(key);
     if (!m_store.setString(key, text))
         throw StateError(saveFailedMessage);
     if (notify)
@@ -99,7 +121,9 @@ void GameRepository::writeText(const QString &key, const QString &text, bool not
 template<typename Record>
 void GameRepository::_writeList(const QString &key, const QList<Record> &list, bool notify)
 {
-    writeText(key, encodeArray(toJsonList(list)), notify);
+    const QString text = encodeArray(toJsonList(list));
+    writeText(key, text, notify);
+    m_cache.insert(key, {text, std::make_shared<const QList<Record>>(asReadBack(list))});
 }
 
 void GameRepository::_writeJsonList(const QString &key, const QList<Json> &list, bool notify)

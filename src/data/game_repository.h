@@ -10,7 +10,9 @@
 
 #include <QObject>
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <map>
+#include <memory>
 
 namespace questory {
 
@@ -73,7 +75,16 @@ private:
     void writeText(const QString &key, const QString &text, bool notify);
     void announceChange();
 
+    // The last text read or written under each key with the records it holds, so that
+    // reading back an unchanged entry (every reload after a save) skips the parse.
+    struct CachedList
+    {
+        QString text;
+        std::shared_ptr<const void> records;
+    };
+
     PreferencesStore &m_store;
+    mutable QHash<QString, CachedList> m_cache;
 };
 
 } // namespace questory

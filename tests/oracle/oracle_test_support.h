@@ -1,0 +1,175 @@
+#pragma once
+
+#include "services/random_source.h"
+#include "utils/errors.h"
+
+#include <QCoroTask>
+#include <QEventLoop>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <exception>
+#include <httplib.h>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace questory::test {
+
+namespace detail {
+
+template<typename T>
+QCoro::Task<> capture(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error, bool &done,
+                      QEventLoop &loop)
+{
+    try {
+        result = co_await std::move(task);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+    loop.quit();
+}
+
+} // namespace detail
+
+// Runs the event loop until the task ends and returns its value or rethrows its failure
+// (QCoro::waitFor would wait forever on a task that throws).
+template<typename T>
+T awaitTask(QCoro::Task<T> task)
+{
+    QEventLoop loop;
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = detail::capture(std::move(task), result, error, done, loop);
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
+}
+
+// The message of the QuestoryError of type E the task fails with; fails the test otherwise.
+template<typename E, typename T>
+QString failureOf(QCoro::Task<T> task)
+{
+    try {
+        awaitTask(std::move(task));
+    } catch (const E &error) {
+        return error.message();
+    } catch (const std::exception &other) {
+        return QStringLiteral("<unexpected exception: %1>").arg(QString::fromUtf8(other.what()));
+    }
+    return QStringLiteral("<no failure>");
+}
+
+// Plays back a fixed list of picks, then repeats it. A pick is taken modulo the bound;
+// a negative pick counts from the end (-1 = the last entry).
+class ScriptedRandom final : public RandomSource
+{
+public:
+    explicit ScriptedRandom(QList<int> picks = {0}) : m_picks(std::move(picks)) {}
+    int bounded(int bound) override
+    {
+        const int value = m_picks.at(m_next % m_picks.size());
+        ++m_next;
+        ++calls;
+        return value < 0 ? bound + value : value % bound;
+    }
+    int calls = 0;
+
+private:
+    QList<int> m_picks;
+    qsizetype m_next = 0;
+};
+
+// A real HTTP server on 127.0.0.1 that answers every POST with a set reply and records
+// what it received.
+class RecordingServer
+{
+public:
+    struct Received
+    {
+        std::string method;
+        std::string path;
+        std::string body;
+        httplib::Headers headers;
+
+        std::optional<std::string> header(const std::string &name) const
+        {
+            const auto it = headers.find(name);
+            return it == headers.end() ? std::nullopt : std::optional<std::string>(it->second);
+        }
+    };
+
+    RecordingServer()
+    {
+        const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
+            std::chrono::milliseconds delay;
+            {
+                std::lock_guard lock(m_mutex);
+                m_received.push_back({request.method, request.path, request.body, request.headers});
+                response.status = m_status;
+                response.set_content(m_body, m_contentType.c_str());
+                delay = m_delay;
+            }
+            if (delay.count() > 0)
+                std::this_thread::sleep_for(delay);
+        };
+        m_server.Post(".*", handler);
+        m_server.Get(".*", handler);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    }
+
+    ~RecordingServer()
+    {
+        // stop() only takes effect once the accept loop runs.
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_server.stop();
+        m_thread.join();
+    }
+
+    void respond(int status, std::string body, std::string contentType = "application/json")
+    {
+        std::lock_guard lock(m_mutex);
+        m_status = status;
+        m_body = std::move(body);
+        m_contentType = std::move(contentType);
+    }
+
+    void delayAnswers(std::chrono::milliseconds delay)
+    {
+        std::lock_guard lock(m_mutex);
+        m_delay = delay;
+    }
+
+    QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+
+    std::vector<Received> received() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_received;
+    }
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::vector<Received> m_received;
+    int m_status = 200;
+    std::string m_body = "{}";
+    std::string m_contentType = "application/json";
+    std::chrono::milliseconds m_delay{0};
+};
+
+} // namespace questory::test
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<std::string>)

@@ -1,0 +1,136 @@
+#include "cli/command_line.h"
+#include "cli/oracle_commands.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace questory::cli;
+
+namespace {
+
+struct Outcome
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the command with standard output and error sent to files, then reads them back.
+Outcome run(const QStringList &arguments, const QString &folder)
+{
+    const auto capture = [&](std::FILE *stream, int descriptor, const QString &path, auto &&body) {
+        std::fflush(stream);
+        const int saved = dup(descriptor);
+        std::FILE *file = std::fopen(path.toLocal8Bit().constData(), "w");
+        dup2(fileno(file), descriptor);
+        body();
+        std::fflush(stream);
+        dup2(saved, descriptor);
+        close(saved);
+        std::fclose(file);
+        QFile result(path);
+        result.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(result.readAll());
+    };
+    Outcome outcome;
+    outcome.err = capture(stderr, STDERR_FILENO, folder + QStringLiteral("/err.txt"), [&] {
+        outcome.out = capture(stdout, STDOUT_FILENO, folder + QStringLiteral("/out.txt"),
+                              [&] { outcome.exitCode = runOracleCommand(arguments); });
+    });
+    return outcome;
+}
+
+} // namespace
+
+class TestOracleCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        // The text commands open the program's preferences store: keep it in the test folder.
+        qputenv("QUESTORY_DATA_DIR", m_folder.filePath(QStringLiteral("data")).toLocal8Bit());
+    }
+
+    void recognisesItsCommands()
+    {
+        for (const char *name : {"dungeon", "name", "npc", "encounter", "item"})
+            QVERIFY(isOracleCommand(QString::fromLatin1(name)));
+        QVERIFY(!isOracleCommand(QStringLiteral("Dungeon")));
+        QVERIFY(isSubcommand({QStringLiteral("questory"), QStringLiteral("npc")}));
+    }
+
+    void textCommands_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("npc") << QStringList{"questory", "npc", "--level", "alto"} << "Livello di sfida richiesto: alto\n";
+        QTest::newRow("encounter without setting") << QStringList{"questory", "encounter"} << "Scenario: un luogo inesplorato.\n";
+        QTest::newRow("item") << QStringList{"questory", "item", "--rarity", "raro", "--type", "Spada lunga", "--theme", "Brace"}
+                              << "Tipo: Spada lunga\nRarità: raro\nTema: Brace\n";
+        QTest::newRow("name") << QStringList{"questory", "name", "--style", "Nano"} << " ";
+        QTest::newRow("help") << QStringList{"questory", "dungeon", "--help"} << "--rooms <N>";
+    }
+    void textCommands()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const Outcome outcome = run(arguments, m_folder.path());
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(outcome.out.contains(expected), qPrintable(outcome.out));
+        QVERIFY(outcome.out.endsWith('\n'));
+        QCOMPARE(outcome.err, QString());
+    }
+
+    void dungeonWritesMapAndPrintsDescription()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("map.png"));
+        const Outcome outcome = run({"questory", "dungeon", "--rooms", "6", "--theme", "Ghiaccio", "--out", path}, m_folder.path());
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY(outcome.out.startsWith(QStringLiteral("Dungeon Ghiaccio su 2 piani con 6 stanze collegate.\n")));
+        QVERIFY(outcome.out.contains(QStringLiteral("PIANO 2: 3 stanze.\n")));
+        QCOMPARE(QImage(m_folder.filePath(QStringLiteral("map.png"))).size(), QSize(1296, 1680));
+    }
+
+    void badArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString out = m_folder.filePath(QStringLiteral("bad.png"));
+        QTest::newRow("rooms not a number") << QStringList{"questory", "dungeon", "--rooms", "dieci", "--out", out} << 2 << "--rooms";
+        QTest::newRow("no output file") << QStringList{"questory", "dungeon", "--rooms", "6"} << 2 << "--out is required";
+        QTest::newRow("unknown option") << QStringList{"questory", "npc", "--livello", "3"} << 2 << "livello";
+        QTest::newRow("stray argument") << QStringList{"questory", "name", "Elfo"} << 2 << "Elfo";
+        QTest::newRow("missing type") << QStringList{"questory", "item", "--rarity", "raro"} << 2 << "--type is required";
+        QTest::newRow("blank type") << QStringList{"questory", "item", "--rarity", "raro", "--type", " "} << 2
+                                    << "Tipo e rarità dell’oggetto sono obbligatori.";
+        QTest::newRow("value missing") << QStringList{"questory", "npc", "--level"} << 2 << "level";
+        QTest::newRow("unwritable output")
+            << QStringList{"questory", "dungeon", "--out", m_folder.filePath(QStringLiteral("missing/dir/map.png"))} << 1
+            << "Could not write the map";
+        QTest::newRow("not an oracle command") << QStringList{"questory", "sheet"} << 2 << "Usage";
+    }
+    void badArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const Outcome outcome = run(arguments, m_folder.path());
+        QCOMPARE(outcome.exitCode, exitCode);
+        QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+        QCOMPARE(outcome.out, QString());
+        QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("bad.png"))));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(TestOracleCli)
+#include "test_oracle_cli.moc"

@@ -194,24 +194,24 @@ QCoro::Task<> GameStore::deleteCharacter(QString id)
     co_await m_repository.saveCharacters(m_characters);
 }
 
-QCoro::Task<> GameStore::damageCharacter(QString id, int amount)
+QCoro::Task<> GameStore::changeCharacterHp(QString id, const std::function<void(Character &)> &change)
 {
     Character *character = findById(m_characters, id);
     if (!character)
         throw StateError(QStringLiteral("Personaggio non trovato."));
     Character copy = *character;
-    copy.damage(amount);
+    change(copy);
     co_await updateCharacter(copy);
+}
+
+QCoro::Task<> GameStore::damageCharacter(QString id, int amount)
+{
+    co_await changeCharacterHp(std::move(id), [amount](Character &c) { c.damage(amount); });
 }
 
 QCoro::Task<> GameStore::healCharacter(QString id, int amount)
 {
-    Character *character = findById(m_characters, id);
-    if (!character)
-        throw StateError(QStringLiteral("Personaggio non trovato."));
-    Character copy = *character;
-    copy.heal(amount);
-    co_await updateCharacter(copy);
+    co_await changeCharacterHp(std::move(id), [amount](Character &c) { c.heal(amount); });
 }
 
 // Sessions

@@ -77,6 +77,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    QCoro::Task<> changeCharacterHp(QString id, const std::function<void(Character &)> &change);
     QCoro::Task<> changeCombatantHp(QString encounterId, QString combatantId, int delta);
     // Applies to the in-memory character the hit points its combatant now has.
     void _syncCharacterHp(const Combatant &combatant);

@@ -119,15 +119,40 @@ void GameRepository::writeText(const QString &key, const QString &text, bool not
 }
 
 template<typename Record>
+QString GameRepository::encodeList(const QString &key, const QList<Record> &list)
+{
+    // Same text as encoding the whole array at once: elements joined by commas.
+    auto &previous = m_recordTexts[key];
+    QHash<QString, RecordText> current;
+    current.reserve(list.size());
+    QStringList parts;
+    parts.reserve(list.size());
+    for (const auto &record : list) {
+        const auto known = previous.constFind(record.id);
+        if (known != previous.cend() && *std::static_pointer_cast<const Record>(known->record) == record) {
+            parts.append(known->text);
+            current.insert(record.id, *known);
+        } else {
+            RecordText made{std::make_shared<const Record>(record), json::dumpCompact(record.toJson())};
+            parts.append(made.text);
+            current.insert(record.id, std::move(made));
+        }
+    }
+    previous = std::move(current);
+    return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+template<typename Record>
 void GameRepository::_writeList(const QString &key, const QList<Record> &list, bool notify)
 {
-    const QString text = encodeArray(toJsonList(list));
+    const QString text = encodeList(key, list);
     writeText(key, text, notify);
     m_cache.insert(key, {text, std::make_shared<const QList<Record>>(asReadBack(list))});
 }
 
 void GameRepository::_writeJsonList(const QString &key, const QList<Json> &list, bool notify)
 {
+    m_recordTexts.remove(key);
     writeText(key, encodeArray(list), notify);
 }
 

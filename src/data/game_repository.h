@@ -83,8 +83,19 @@ private:
         std::shared_ptr<const void> records;
     };
 
+    // The compact JSON text of each record last written under a key, by id, so that a
+    // save re-encodes only the records that changed since.
+    struct RecordText
+    {
+        std::shared_ptr<const void> record;
+        QString text;
+    };
+    template<typename Record>
+    QString encodeList(const QString &key, const QList<Record> &list);
+
     PreferencesStore &m_store;
     mutable QHash<QString, CachedList> m_cache;
+    QHash<QString, QHash<QString, RecordText>> m_recordTexts;
 };
 
 } // namespace questory

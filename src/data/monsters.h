@@ -42,6 +42,8 @@ public:
     QString displayName(bool italian) const;
     QString displayType(bool italian) const;
     QString displaySize(bool italian) const;
+
+    friend bool operator==(const MonsterTemplate &, const MonsterTemplate &) = default;
 };
 
 inline const QString srdCatalogResource = QStringLiteral(":/assets/data/srd_monsters.json");

@@ -37,6 +37,8 @@ public:
     void setEditionId(const QString &id) { edition = game_edition::fromId(id); }
     QString editionLabel() const { return game_edition::label(edition); }
     QDateTime createdAtDateTime() const { return createdAt.toQDateTime(); }
+
+    friend bool operator==(const Campaign &, const Campaign &) = default;
 };
 
 } // namespace questory

@@ -102,6 +102,8 @@ public:
     void setAvatarPathText(const QString &v) { avatarPath = v.isEmpty() ? std::nullopt : std::optional(v); }
     QString avatarDataText() const { return avatarData.value_or(QString()); }
     void setAvatarDataText(const QString &v) { avatarData = v.isEmpty() ? std::nullopt : std::optional(v); }
+
+    friend bool operator==(const Character &, const Character &) = default;
 };
 
 } // namespace questory

@@ -40,6 +40,8 @@ public:
     Json toJson() const;
 
     QString characterIdText() const { return characterId.value_or(QString()); }
+
+    friend bool operator==(const Combatant &, const Combatant &) = default;
 };
 
 // One fight of a campaign: its combatants, the round and whose turn it is.
@@ -76,6 +78,8 @@ public:
 
     // "Combat 12/3" -> "Combat", "Kampf 3.11" -> "Kampf"; anything else unchanged.
     static QString _datedDefaultName(const QString &name);
+
+    friend bool operator==(const Encounter &, const Encounter &) = default;
 };
 
 } // namespace questory

@@ -35,6 +35,8 @@ public:
 
     QDateTime dateTime() const { return date.toQDateTime(); }
     void setDateTime(const QDateTime &value) { date = DateTime(value); }
+
+    friend bool operator==(const Session &, const Session &) = default;
 };
 
 } // namespace questory

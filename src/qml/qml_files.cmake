@@ -1,9 +1,45 @@
 # Paths relative to src/. Singletons are marked here too.
 set(QUESTORY_QML_FILES
   qml/Main.qml
+  qml/Theme.qml
+  qml/Navigator.qml
+  qml/components/AboutDialog.qml
+  qml/components/AppDialog.qml
+  qml/components/ConfirmDialog.qml
+  qml/components/DangerButton.qml
+  qml/components/DatePickerDialog.qml
+  qml/components/DialogButtons.qml
+  qml/components/ExtendedFab.qml
+  qml/components/FilledButton.qml
+  qml/components/FilledComboBox.qml
+  qml/components/FilledField.qml
+  qml/components/FilledTextArea.qml
+  qml/components/FilledTextField.qml
+  qml/components/Icon.qml
+  qml/components/IconToolButton.qml
+  qml/components/MessageBar.qml
+  qml/components/NavigationBar.qml
+  qml/components/ResponsiveContent.qml
+  qml/components/ScrollableEmptyState.qml
+  qml/components/TitleBar.qml
+  qml/screens/CampaignDetailScreen.qml
+  qml/screens/CampaignEditScreen.qml
+  qml/screens/CampaignsScreen.qml
+  qml/screens/CharactersScreen.qml
+  qml/screens/EncountersScreen.qml
+  qml/screens/InfoScreen.qml
+  qml/screens/LicensePage.qml
+  qml/screens/LicenseTextPage.qml
+  qml/screens/OracoloScreen.qml
+  qml/screens/SessionEditScreen.qml
+  qml/screens/SessionsScreen.qml
 )
 set(QUESTORY_QML_SINGLETONS
+  qml/Theme.qml
+  qml/Navigator.qml
 )
 foreach(file IN LISTS QUESTORY_QML_SINGLETONS)
   set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/characters/qml_files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/combat/qml_files.cmake)

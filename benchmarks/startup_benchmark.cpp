@@ -1,0 +1,167 @@
+// Start-up to the first rendered frame of the campaigns screen, with an empty library
+// and with a large one, and opening a campaign to its detail's first frame (offscreen).
+// The large library should start within 1.5 times the empty one.
+#include "app/app_services.h"
+#include "data/game_repository.h"
+#include "data/sqlite_preferences_store.h"
+#include "large_library.h"
+#include "state/game_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QCoro/QCoroTask>
+
+Q_IMPORT_QML_PLUGIN(QuestoryPlugin)
+
+using namespace questory;
+
+namespace {
+
+QString libraryPath(bool large)
+{
+    static QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(large ? QStringLiteral("large.sqlite") : QStringLiteral("empty.sqlite"));
+    if (!QFile::exists(path)) {
+        auto store = SqlitePreferencesStore::open(path);
+        if (large) {
+            GameRepository repository(*store);
+            bench::writeLargeLibrary(repository);
+        }
+    }
+    return path;
+}
+
+// Waits for the window's next rendered frame; false after ten seconds without one.
+bool waitForFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    QObject::disconnect(connection);
+    return swapped;
+}
+
+struct RunningApp
+{
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+};
+
+// The program's start-up sequence up to the shown window.
+RunningApp start(const QString &path)
+{
+    RunningApp app;
+    AppServices::Options options;
+    options.openPreferences = [path] { return std::unique_ptr<PreferencesStore>(SqlitePreferencesStore::open(path)); };
+    app.services = QCoro::waitFor(AppServices::create(options));
+    app.services->exposeToQml();
+    app.engine = std::make_unique<QQmlApplicationEngine>();
+    app.services->attachEngine(*app.engine);
+    if (const QString problem = loadMainWindow(*app.engine); !problem.isEmpty())
+        qFatal("%s", qPrintable(problem));
+    app.window = qobject_cast<QQuickWindow *>(app.engine->rootObjects().first());
+    return app;
+}
+
+void stop(RunningApp &app)
+{
+    app.engine.reset();
+    app.services.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void startUpToFirstFrame(benchmark::State &state, bool large)
+{
+    const QString path = libraryPath(large);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        RunningApp app = start(path);
+        if (!waitForFrame(app.window))
+            state.SkipWithError("no frame rendered");
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        stop(app);
+    }
+}
+
+// The part of start-up before any QML: services built and every list loaded.
+void BM_ServicesLargeLibrary(benchmark::State &state)
+{
+    const QString path = libraryPath(true);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        AppServices::Options options;
+        options.openPreferences = [path] { return std::unique_ptr<PreferencesStore>(SqlitePreferencesStore::open(path)); };
+        auto services = QCoro::waitFor(AppServices::create(options));
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+}
+
+void BM_StartUpEmptyLibrary(benchmark::State &state) { startUpToFirstFrame(state, false); }
+void BM_StartUpLargeLibrary(benchmark::State &state) { startUpToFirstFrame(state, true); }
+
+// From a tap on the newest campaign to the first frame of its detail screen.
+void BM_OpenCampaignLargeLibrary(benchmark::State &state)
+{
+    RunningApp app = start(libraryPath(true));
+    waitForFrame(app.window);
+    const QString campaignId = app.services->gameStore().campaigns().first().id;
+    QQmlComponent driverComponent(app.engine.get());
+    driverComponent.setData("import QtQuick\nimport Questory\nQtObject {\n"
+                            "  function open(id) { Navigator.push(\"CampaignDetailScreen\", { campaignId: id }) }\n"
+                            "  function back() { Navigator.popToRoot() }\n}\n",
+                            QUrl(QStringLiteral("qrc:/benchmark/Driver.qml")));
+    std::unique_ptr<QObject> driver(driverComponent.create());
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QMetaObject::invokeMethod(driver.get(), "open", Q_ARG(QVariant, campaignId));
+        if (!waitForFrame(app.window))
+            state.SkipWithError("no frame rendered");
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        QMetaObject::invokeMethod(driver.get(), "back");
+        waitForFrame(app.window);
+    }
+    driver.reset();
+    stop(app);
+}
+
+} // namespace
+
+BENCHMARK(BM_StartUpEmptyLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpLargeLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ServicesLargeLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenCampaignLargeLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One thread renders and swaps, so frameSwapped follows each frame directly.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    configureApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

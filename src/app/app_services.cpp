@@ -1,0 +1,93 @@
+#include "app/app_services.h"
+
+#include "app/app_fonts.h"
+#include "app/game_facade.h"
+#include "app/licenses.h"
+#include "app/message_hub.h"
+#include "data/game_repository.h"
+#include "data/monsters.h"
+#include "data/sqlite_preferences_store.h"
+#include "state/game_store.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+
+namespace questory {
+
+void configureApplication(QGuiApplication &app)
+{
+    // The data folder derives from the application name; keep it stable.
+    QCoreApplication::setApplicationName(QStringLiteral("questory"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUESTORY_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Questory"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("questory"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/assets/icons/app_icon_foreground.png")));
+    loadBundledFonts();
+}
+
+AppServices::AppServices() = default;
+AppServices::~AppServices() = default;
+
+QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
+{
+    std::unique_ptr<AppServices> services(new AppServices());
+
+    // Licence entries first; their texts are read only when the licence page opens.
+    services->m_licenses = std::make_unique<LicenseRegistry>();
+    registerProgramLicenses(*services->m_licenses);
+    registerBundledLicenses(*services->m_licenses);
+
+    // The repository over the preferences store (the same store the rest uses).
+    services->m_preferences = options.openPreferences ? options.openPreferences() : SqlitePreferencesStore::openDefault();
+    services->m_repository = co_await GameRepository::create(*services->m_preferences);
+
+    // The Oracle service is created here (AIService::create()), then the sync service from
+    // its account service, the preferences store and the repository, started without
+    // waiting for it.
+
+    const QString catalogPath = options.monsterCatalogPath.isEmpty() ? srdCatalogResource : options.monsterCatalogPath;
+    QList<MonsterTemplate> srdMonsters = co_await loadSrdMonsterCatalog(catalogPath);
+
+    services->m_gameStore = std::make_unique<GameStore>(*services->m_repository, std::move(srdMonsters));
+    services->m_gameStore->load();
+
+    services->m_messages = std::make_unique<MessageHub>(nullptr);
+    services->m_game = std::make_unique<GameFacade>(*services->m_gameStore, *services->m_messages);
+    services->m_app = std::make_unique<SagabinderApp>(*services->m_gameStore, *services->m_preferences,
+                                                      *services->m_licenses, std::move(options.app));
+    services->m_app->initState();
+    co_return services;
+}
+
+void AppServices::exposeToQml()
+{
+    MessageHub::setInstance(m_messages.get());
+    GameFacade::setInstance(m_game.get());
+    SagabinderApp::setInstance(m_app.get());
+}
+
+void AppServices::attachEngine(QQmlEngine &engine)
+{
+    // The QML module is compiled into the program under this resource path.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QObject::connect(m_app.get(), &SagabinderApp::languageChanged, &engine, &QQmlEngine::retranslate);
+}
+
+QString loadMainWindow(QQmlApplicationEngine &engine)
+{
+    QStringList problems;
+    const auto connection = QObject::connect(&engine, &QQmlApplicationEngine::warnings, &engine,
+                                             [&problems](const QList<QQmlError> &warnings) {
+                                                 for (const QQmlError &warning : warnings)
+                                                     problems.append(warning.toString());
+                                             });
+    engine.load(QUrl(mainWindowUrl));
+    QObject::disconnect(connection);
+    if (!engine.rootObjects().isEmpty())
+        return {};
+    return problems.isEmpty() ? QStringLiteral("The main window could not be created.") : problems.join(QLatin1Char('\n'));
+}
+
+} // namespace questory

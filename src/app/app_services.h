@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/sagabinder_app.h"
+
+#include <QString>
+#include <QCoro/QCoroTask>
+#include <functional>
+#include <memory>
+
+class QGuiApplication;
+class QQmlEngine;
+class QQmlApplicationEngine;
+
+namespace questory {
+
+class GameFacade;
+class GameRepository;
+class GameStore;
+class LicenseRegistry;
+class MessageHub;
+class PreferencesStore;
+
+// Names, icon and bundled fonts of the program; call once the application object exists.
+void configureApplication(QGuiApplication &app);
+
+// The long-lived services, built and wired in start-up order in one place and kept for
+// the life of the program. The screens receive them as QML singletons.
+class AppServices
+{
+public:
+    struct Options
+    {
+        // The preferences store; the program's data folder by default.
+        std::function<std::unique_ptr<PreferencesStore>()> openPreferences;
+        // The SRD monster catalogue; the bundled one by default.
+        QString monsterCatalogPath;
+        SagabinderApp::Options app;
+    };
+
+    // Runs the start-up sequence. Throws the failing step's error (a QuestoryError for
+    // an unreadable data file or catalogue).
+    [[nodiscard]] static QCoro::Task<std::unique_ptr<AppServices>> create(Options options = {});
+    ~AppServices();
+
+    // Hands the services to QML as singletons; call before any QML is loaded.
+    void exposeToQml();
+    // Prepares an engine for the program's QML module and keeps its texts in the
+    // interface language.
+    void attachEngine(QQmlEngine &engine);
+
+    PreferencesStore &preferences() const { return *m_preferences; }
+    GameRepository &repository() const { return *m_repository; }
+    GameStore &gameStore() const { return *m_gameStore; }
+    MessageHub &messages() const { return *m_messages; }
+    GameFacade &game() const { return *m_game; }
+    SagabinderApp &app() const { return *m_app; }
+    LicenseRegistry &licenses() const { return *m_licenses; }
+
+private:
+    AppServices();
+
+    // Declared in build order; destroyed in reverse, dependents first.
+    std::unique_ptr<LicenseRegistry> m_licenses;
+    std::unique_ptr<PreferencesStore> m_preferences;
+    std::unique_ptr<GameRepository> m_repository;
+    // The Oracle service (AIService, owning the account service) and the game-data
+    // sync service (GameSyncService) take their places here, in this order.
+    std::unique_ptr<GameStore> m_gameStore;
+    std::unique_ptr<MessageHub> m_messages;
+    std::unique_ptr<GameFacade> m_game;
+    std::unique_ptr<SagabinderApp> m_app;
+};
+
+// The main window's location in the QML module.
+inline const QString mainWindowUrl = QStringLiteral("qrc:/qt/qml/Questory/qml/Main.qml");
+
+// Loads the main window into engine. Returns an empty text on success, otherwise what
+// went wrong (the QML errors).
+QString loadMainWindow(QQmlApplicationEngine &engine);
+
+} // namespace questory

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Questory
+
+// The frame of a filled input: rounded, a gold line while focused, and a label that
+// floats above the content once there is content or focus. The editor goes inside.
+FocusScope {
+    id: root
+    property string label
+    property bool hasContent: false
+    property bool editing: false
+    readonly property bool floated: editing || hasContent
+    default property alias content: holder.data
+
+    implicitWidth: 280
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.fieldRadius
+        color: Theme.card
+        border.width: 1
+        border.color: root.editing ? Theme.gold : (root.enabled ? Theme.fieldBorder : "transparent")
+    }
+
+    Label {
+        objectName: "fieldLabel"
+        x: 16
+        y: root.floated ? 7 : 17
+        text: root.label
+        color: root.editing ? Theme.gold : Theme.textSecondary
+        font.pixelSize: root.floated ? 12 : 16
+        Behavior on y { NumberAnimation { duration: 120 } }
+        Behavior on font.pixelSize { NumberAnimation { duration: 120 } }
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+        anchors.topMargin: 24
+        anchors.leftMargin: 16
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 6
+    }
+}

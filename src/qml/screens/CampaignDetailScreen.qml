@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Questory
+
+// One campaign: its name and edit button in the title bar, the selected tab's page, and
+// the navigation bar between the five tabs. Only the selected page exists; switching
+// tabs discards the previous one with whatever it held on screen.
+Page {
+    id: root
+    objectName: "campaignDetailScreen"
+
+    required property string campaignId
+    property int currentTab: 0
+
+    readonly property bool compact: width < Theme.wideBreakpoint
+    readonly property bool narrow: width < Theme.narrowBreakpoint
+    readonly property var campaign: lookup.campaign
+    readonly property bool found: !!campaign
+    readonly property var pages: ["CharactersScreen", "SessionsScreen", "OracoloScreen", "EncountersScreen", "InfoScreen"]
+
+    background: Rectangle { color: Theme.background }
+    Keys.onEscapePressed: Navigator.pop()
+
+    CampaignLookup {
+        id: lookup
+        game: Game
+        campaignId: root.campaignId
+    }
+
+    header: TitleBar {
+        objectName: "detailTitleBar"
+        // The Oracle page brings its own header.
+        visible: !root.found || root.currentTab !== 2
+        showBack: root.StackView.index > 0
+        onBackClicked: Navigator.pop()
+        title: root.found ? root.campaign.name : qsTrId("campaign")
+        titleFont: root.found ? Theme.dndTitleStyle(root.compact ? (root.narrow ? 15 : 16) : 20, root.compact ? 0.2 : 1.2)
+                              : Theme.plainTitleFont
+        titleMaximumLineCount: root.found ? (root.compact ? 4 : 2) : 1
+        titleElide: root.found ? Text.ElideNone : Text.ElideRight
+        barHeight: root.found && root.compact ? 80 : Theme.toolBarHeight
+
+        IconToolButton {
+            objectName: "editCampaignButton"
+            visible: root.found
+            iconName: "pencil"
+            toolTipText: qsTrId("editCampaign")
+            onClicked: Navigator.push("CampaignEditScreen", { campaignId: root.campaignId })
+        }
+    }
+
+    Label {
+        objectName: "notFoundText"
+        visible: !root.found
+        anchors.centerIn: parent
+        width: parent.width - 32
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: qsTrId("campaignNotFound")
+        color: Theme.textPrimary
+        font.pixelSize: 16
+    }
+
+    ResponsiveContent {
+        visible: root.found
+        anchors.fill: parent
+
+        Loader {
+            id: pageLoader
+            objectName: "tabPage"
+            anchors.fill: parent
+            active: root.found
+            source: Navigator.screenUrl(root.pages[root.currentTab])
+        }
+        Binding {
+            target: pageLoader.item
+            property: "campaign"
+            value: root.campaign
+            when: pageLoader.status === Loader.Ready && root.found
+        }
+    }
+
+    footer: NavigationBar {
+        objectName: "navigationBar"
+        visible: root.found
+        currentIndex: root.currentTab
+        destinations: [
+            { icon: "people", label: qsTrId("charactersTab") },
+            { icon: "book", label: qsTrId("sessionsTab") },
+            { icon: "sparkles", label: qsTrId("oracolo") },
+            { icon: "martial_arts", label: root.width < Theme.labelBreakpoint ? qsTrId("encountersTabCompact") : qsTrId("encountersTab") },
+            { icon: "info", label: qsTrId("info") }
+        ]
+        onDestinationSelected: (index) => root.currentTab = index
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Controls
+import Questory
+
+// The campaign's oracolo page inside the campaign detail.
+Item {
+    id: root
+    // The Campaign record the page shows.
+    property var campaign
+}

@@ -1,0 +1,118 @@
+#include "qml_test_setup.h"
+
+#include "utils/json.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QCoro/QCoroTask>
+
+namespace questory::test {
+
+namespace {
+QStringList s_systemLanguages{QStringLiteral("en-US")};
+}
+
+QmlTestServices::QmlTestServices()
+    : repository(preferences)
+    , store(repository, {})
+    , messages(nullptr)
+    , game(store, messages)
+{
+    registerProgramLicenses(licenses);
+    registerBundledLicenses(licenses);
+    SagabinderApp::Options options;
+    options.systemLanguages = [] { return s_systemLanguages; };
+    options.version = QStringLiteral("1.0.0");
+    options.buildNumber = QStringLiteral("12");
+    app = std::make_unique<SagabinderApp>(store, preferences, licenses, options);
+    store.load();
+    app->initState();
+}
+
+QmlTestServices::~QmlTestServices() = default;
+
+void QmlTestServices::attach(QQmlEngine &engine)
+{
+    MessageHub::setInstance(&messages);
+    GameFacade::setInstance(&game);
+    SagabinderApp::setInstance(app.get());
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QObject::connect(app.get(), &SagabinderApp::languageChanged, &engine, &QQmlEngine::retranslate);
+}
+
+Fixtures::Fixtures(QmlTestServices &services, QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+{
+}
+
+void Fixtures::reset()
+{
+    SyncData empty;
+    for (const auto &[syncKey, preferenceKey] : GameRepository::syncKeys())
+        empty[syncKey] = {};
+    QCoro::waitFor(m_services.repository.replaceSyncData(empty));
+    m_services.store.load();
+    m_services.preferences.failingKeys.clear();
+    s_systemLanguages = {QStringLiteral("en-US")};
+    m_services.app->setLocale(QString());
+}
+
+QString Fixtures::addCampaign(const QString &name, const QString &editionId, const QString &dmName, const QString &description)
+{
+    const Campaign campaign = QCoro::waitFor(
+        m_services.store.addCampaign(name, game_edition::fromId(editionId), dmName, description));
+    return campaign.id;
+}
+
+void Fixtures::addCharacter(const QString &campaignId)
+{
+    Character character;
+    character.id = m_services.store.newId();
+    character.campaignId = campaignId;
+    QCoro::waitFor(m_services.store.addCharacter(character));
+}
+
+void Fixtures::addEncounter(const QString &campaignId)
+{
+    QCoro::waitFor(m_services.store.addEncounter(campaignId, {}, QStringLiteral("Ambush")));
+}
+
+QString Fixtures::addSession(const QString &campaignId, const QString &title, const QString &date, const QString &summary,
+                             const QString &loot)
+{
+    const DateTime when = date.isEmpty() ? DateTime::now() : DateTime::parse(date).value_or(DateTime::now());
+    const Session session = QCoro::waitFor(m_services.store.addSession(campaignId, when, loot, {}, summary, title));
+    return session.id;
+}
+
+void Fixtures::deleteCampaign(const QString &campaignId)
+{
+    QCoro::waitFor(m_services.store.deleteCampaign(campaignId));
+}
+
+QVariantList Fixtures::stored(const QString &key) const
+{
+    const auto text = m_services.preferences.getString(key);
+    if (!text)
+        return {};
+    return QJsonDocument::fromJson(text->toUtf8()).toVariant().toList();
+}
+
+QVariant Fixtures::preference(const QString &key) const
+{
+    const auto text = m_services.preferences.getString(key);
+    return text ? QVariant(*text) : QVariant();
+}
+
+void Fixtures::setSystemLanguages(const QStringList &languages)
+{
+    s_systemLanguages = languages;
+}
+
+QString Fixtures::nowIso() const
+{
+    return DateTime::now().toIsoString();
+}
+
+} // namespace questory::test

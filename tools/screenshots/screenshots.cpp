@@ -1,0 +1,236 @@
+// Renders the screens with fixture data at several window widths, offscreen, and
+// writes one PNG per screen and width:
+//   questory_screenshots [output folder]      (default: ./screenshots)
+#include "app/app_services.h"
+#include "data/sqlite_preferences_store.h"
+#include "state/game_store.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QCoro/QCoroTask>
+
+Q_IMPORT_QML_PLUGIN(QuestoryPlugin)
+
+using namespace questory;
+
+namespace {
+
+const int widths[] = {360, 430, 800, 1200};
+const int height = 800;
+
+// Moves the window to a screen state from QML, the way a user's taps would.
+const char driverSource[] = R"(
+import QtQuick
+import Questory
+QtObject {
+    function home() { Navigator.popToRoot() }
+    function show(name, properties) {
+        Navigator.popToRoot()
+        return Navigator.push(name, properties)
+    }
+    function current() { return Navigator.stack.currentItem }
+}
+)";
+
+void settle(int milliseconds = 250)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Shooter
+{
+    QQuickWindow *window;
+    QObject *driver;
+    QString folder;
+
+    QVariant call(const char *method, const QVariant &a = {}, const QVariant &b = {})
+    {
+        QVariant result;
+        if (!b.isNull() || b.isValid())
+            QMetaObject::invokeMethod(driver, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a), Q_ARG(QVariant, b));
+        else if (a.isValid())
+            QMetaObject::invokeMethod(driver, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a));
+        else
+            QMetaObject::invokeMethod(driver, method, Q_RETURN_ARG(QVariant, result));
+        return result;
+    }
+
+    QObject *current() { return call("current").value<QObject *>(); }
+
+    // Shoots the current state at every width; prepare runs once the width is set.
+    void shoot(const QString &name, const std::function<void()> &prepare = {})
+    {
+        for (const int width : widths) {
+            window->resize(width, height);
+            settle(100);
+            if (prepare)
+                prepare();
+            settle();
+            const QImage image = window->grabWindow();
+            const QString file = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(width));
+            if (!image.save(file))
+                qWarning("could not write %s", qPrintable(file));
+        }
+    }
+};
+
+QCoro::Task<> addFixtures(GameStore &store)
+{
+    const Campaign quiet = co_await store.addCampaign(QStringLiteral("Lost Mine of Phandelver"), GameEdition::dnd5e, {}, {});
+    const Campaign rich = co_await store.addCampaign(
+        QStringLiteral("The Chronicles of Neverwinter and the Sunless Citadel Beneath the Old Road"), GameEdition::dnd2024,
+        QStringLiteral("Ada Brightwater"),
+        QStringLiteral("A band of unlikely heroes follows rumours of a buried citadel where a dragon cult gathers "
+                       "strength. Every step brings them closer to the Emerald Enclave's secrets."));
+    for (const char *name : {"Thalia", "Borin", "Nim"}) {
+        Character character;
+        character.id = store.newId();
+        character.campaignId = rich.id;
+        character.name = QString::fromLatin1(name);
+        co_await store.addCharacter(character);
+    }
+    const QDateTime base(QDate(2025, 3, 14), QTime(20, 15), Qt::LocalTime);
+    co_await store.addSession(rich.id, DateTime(base.addDays(-14)), QStringLiteral("120 gp, a silver dagger"),
+                              {}, QStringLiteral("The party met in Neverwinter and took the job."), QStringLiteral("The job"));
+    co_await store.addSession(rich.id, DateTime(base.addDays(-7)), {}, {}, {}, QString());
+    co_await store.addSession(rich.id, DateTime(base), QStringLiteral("Potion of healing, map of the lower halls, 45 sp"),
+                              QStringLiteral("The cult leader escaped."),
+                              QStringLiteral("Down the old well into the buried temple. A long fight with the goblins "
+                                             "of the lower halls, a trapped corridor and a strange green light in the "
+                                             "shrine that nobody dared to touch."),
+                              QStringLiteral("The buried temple of the forgotten dragon cult"));
+    Q_UNUSED(quiet);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    configureApplication(app);
+    const QString folder = app.arguments().value(1, QStringLiteral("screenshots"));
+    QDir().mkpath(folder);
+
+    QTemporaryDir data;
+    AppServices::Options options;
+    const QString path = QDir(data.path()).filePath(QStringLiteral("preferences.sqlite"));
+    options.openPreferences = [path] { return std::unique_ptr<PreferencesStore>(SqlitePreferencesStore::open(path)); };
+    options.app.systemLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
+    options.app.buildNumber = QStringLiteral("12");
+    std::unique_ptr<AppServices> services = QCoro::waitFor(AppServices::create(options));
+    services->exposeToQml();
+
+    QQmlApplicationEngine engine;
+    services->attachEngine(engine);
+    const QString problem = loadMainWindow(engine);
+    if (!problem.isEmpty()) {
+        qCritical("%s", qPrintable(problem));
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QQmlComponent driverComponent(&engine);
+    driverComponent.setData(driverSource, QUrl(QStringLiteral("qrc:/screenshots/Driver.qml")));
+    QObject *driver = driverComponent.create();
+    if (!driver) {
+        qCritical("%s", qPrintable(driverComponent.errorString()));
+        return 1;
+    }
+    Shooter shooter{window, driver, folder};
+
+    shooter.shoot(QStringLiteral("campaigns-empty"));
+    shooter.call("show", QStringLiteral("CampaignDetailScreen"), QVariantMap{{"campaignId", "missing"}});
+    shooter.shoot(QStringLiteral("campaign-not-found"));
+    shooter.call("home");
+
+    QCoro::waitFor(addFixtures(services->gameStore()));
+    settle();
+    const QList<Campaign> campaigns = services->gameStore().campaigns();
+    const QString rich = campaigns.first().id;
+    const QString quiet = campaigns.last().id;
+
+    shooter.shoot(QStringLiteral("campaigns"));
+    shooter.shoot(QStringLiteral("about"), [&] { QMetaObject::invokeMethod(shooter.current(), "_showAboutDialog"); });
+    QMetaObject::invokeMethod(shooter.current()->findChild<QObject *>(QStringLiteral("aboutDialog")), "close");
+    shooter.call("home");
+    settle();
+
+    shooter.call("show", QStringLiteral("LicensePage"), QVariantMap{});
+    shooter.shoot(QStringLiteral("licenses"));
+
+    for (const auto &[tab, name] : {std::pair{0, "detail-characters"}, {1, "detail-sessions"}, {2, "detail-oracle"}, {4, "detail-info"}}) {
+        shooter.call("show", QStringLiteral("CampaignDetailScreen"), QVariantMap{{"campaignId", rich}, {"currentTab", tab}});
+        shooter.shoot(QString::fromLatin1(name));
+    }
+    shooter.call("show", QStringLiteral("CampaignDetailScreen"), QVariantMap{{"campaignId", quiet}, {"currentTab", 1}});
+    shooter.shoot(QStringLiteral("detail-sessions-empty"));
+
+    shooter.call("show", QStringLiteral("CampaignEditScreen"), QVariantMap{});
+    shooter.shoot(QStringLiteral("campaign-new"));
+    shooter.call("show", QStringLiteral("CampaignEditScreen"), QVariantMap{{"campaignId", rich}});
+    shooter.shoot(QStringLiteral("campaign-edit"));
+
+    const QList<Session> sessions = services->gameStore().sessionsOf(rich);
+    shooter.call("show", QStringLiteral("SessionEditScreen"),
+                 QVariantMap{{"campaignId", rich}, {"session", QVariant::fromValue(sessions.first())}});
+    shooter.shoot(QStringLiteral("session-edit"));
+    shooter.shoot(QStringLiteral("date-picker"), [&] { QMetaObject::invokeMethod(shooter.current(), "openDatePicker"); });
+
+    services->app().setLocale(QStringLiteral("de"));
+    shooter.call("show", QStringLiteral("CampaignDetailScreen"), QVariantMap{{"campaignId", rich}, {"currentTab", 1}});
+    shooter.shoot(QStringLiteral("detail-sessions-de"));
+    shooter.call("show", QStringLiteral("SessionEditScreen"), QVariantMap{{"campaignId", rich}});
+    shooter.shoot(QStringLiteral("session-new-de"));
+    services->app().setLocale(QString());
+
+    shooter.call("show", QStringLiteral("CampaignEditScreen"), QVariantMap{});
+    shooter.shoot(QStringLiteral("campaign-name-required"),
+                  [&] { QMetaObject::invokeMethod(shooter.current(), "_save"); });
+
+    // Encounters: the new-encounter sheet over the list, and a fight in progress.
+    {
+        GameStore &store = services->gameStore();
+        QList<Combatant> fighters;
+        for (const Character &character : store.charactersOf(rich)) {
+            Combatant c;
+            c.id = store.newId();
+            c.name = character.name;
+            c.isPlayer = true;
+            c.characterId = character.id;
+            c.maxHp = 24;
+            c.currentHp = 17;
+            fighters << c;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            Combatant c;
+            c.id = store.newId();
+            c.name = QStringLiteral("Goblin %1").arg(i);
+            c.initiative = 18 - 4 * i;
+            c.maxHp = 7;
+            c.currentHp = i == 2 ? 0 : 7;
+            fighters << c;
+        }
+        const Encounter fight = QCoro::waitFor(store.addEncounter(rich, fighters, QStringLiteral("Ambush at the old well")));
+        shooter.call("show", QStringLiteral("CampaignDetailScreen"), QVariantMap{{"campaignId", rich}, {"currentTab", 3}});
+        shooter.shoot(QStringLiteral("encounters"));
+        shooter.shoot(QStringLiteral("encounter-sheet"), [&] {
+            if (QObject *fab = shooter.current()->findChild<QObject *>(QStringLiteral("fab-encounters")))
+                QMetaObject::invokeMethod(fab, "clicked");
+        });
+        shooter.call("show", QStringLiteral("../combat/EncounterScreen"), QVariantMap{{"encounterId", fight.id}});
+        shooter.shoot(QStringLiteral("encounter-tracker"));
+    }
+
+    delete driver;
+    return 0;
+}

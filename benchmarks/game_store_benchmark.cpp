@@ -43,6 +43,20 @@ void BM_GameStoreLoad(benchmark::State &state)
 }
 BENCHMARK(BM_GameStoreLoad)->Unit(benchmark::kMillisecond);
 
+// The first load after start-up: nothing read before, every list parsed.
+void BM_GameStoreFirstLoad(benchmark::State &state)
+{
+    Library library;
+    for (auto _ : state) {
+        GameRepository repository(*library.prefs);
+        GameStore store(repository, {});
+        store.load();
+        benchmark::DoNotOptimize(store.campaigns().size());
+    }
+    state.SetBytesProcessed(state.iterations() * library.storedBytes);
+}
+BENCHMARK(BM_GameStoreFirstLoad)->Unit(benchmark::kMillisecond);
+
 // The store notifies twice per edit: once before the write and once after the reload
 // that the write announces. The iteration ends at the second notification.
 void BM_DamageCharacterEndToEnd(benchmark::State &state)

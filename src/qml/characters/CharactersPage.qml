@@ -68,6 +68,8 @@ Item {
         rightMargin: 16
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Cards are heavy; recycling them keeps scrolling from building new ones.
+        reuseItems: true
         ScrollBar.vertical: ScrollBar {}
 
         delegate: CharacterCard {

@@ -8,37 +8,19 @@
 namespace questory {
 
 CharacterListModel::CharacterListModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : CampaignScopedListModel(parent)
 {
 }
 
-void CharacterListModel::setGame(GameFacade *game)
+void CharacterListModel::refill(const GameStore *store, const QString &campaignId)
 {
-    if (m_game == game)
-        return;
-    m_game = game;
-    setStore(game ? &game->store() : nullptr);
-    Q_EMIT gameChanged();
-}
-
-void CharacterListModel::setStore(GameStore *store)
-{
-    if (m_store == store)
-        return;
-    disconnect(m_connection);
-    m_store = store;
-    if (m_store)
-        m_connection = connect(m_store, &GameStore::changed, this, &CharacterListModel::rebuild);
-    rebuild();
-}
-
-void CharacterListModel::setCampaignId(const QString &campaignId)
-{
-    if (m_campaignId == campaignId)
-        return;
-    m_campaignId = campaignId;
-    rebuild();
-    Q_EMIT campaignIdChanged();
+    m_characters = store ? store->charactersOf(campaignId) : QList<Character>();
+    sortForList(m_characters);
+    const bool italian = m_language == QLatin1String("it");
+    m_classLines.clear();
+    m_classLines.reserve(m_characters.size());
+    for (const Character &character : std::as_const(m_characters))
+        m_classLines << classLine(character, italian);
 }
 
 void CharacterListModel::setLanguage(const QString &language)
@@ -76,27 +58,6 @@ QString CharacterListModel::classLine(const Character &character, bool italian)
     if (character.isNpc)
         parts << qtTrId("npc");
     return parts.join(QStringLiteral(" • "));
-}
-
-void CharacterListModel::rebuild()
-{
-    const int before = count();
-    beginResetModel();
-    m_characters = (m_store && !m_campaignId.isEmpty()) ? m_store->charactersOf(m_campaignId) : QList<Character>();
-    sortForList(m_characters);
-    const bool italian = m_language == QLatin1String("it");
-    m_classLines.clear();
-    m_classLines.reserve(m_characters.size());
-    for (const Character &character : std::as_const(m_characters))
-        m_classLines << classLine(character, italian);
-    endResetModel();
-    if (before != count())
-        Q_EMIT countChanged();
-}
-
-int CharacterListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
 }
 
 QVariant CharacterListModel::data(const QModelIndex &index, int role) const

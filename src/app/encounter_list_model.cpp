@@ -7,52 +7,13 @@
 namespace questory {
 
 EncounterListModel::EncounterListModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : CampaignScopedListModel(parent)
 {
 }
 
-void EncounterListModel::setGame(GameFacade *game)
+void EncounterListModel::refill(const GameStore *store, const QString &campaignId)
 {
-    if (m_game == game)
-        return;
-    m_game = game;
-    setStore(game ? &game->store() : nullptr);
-    Q_EMIT gameChanged();
-}
-
-void EncounterListModel::setStore(GameStore *store)
-{
-    if (m_store == store)
-        return;
-    disconnect(m_connection);
-    m_store = store;
-    if (m_store)
-        m_connection = connect(m_store, &GameStore::changed, this, &EncounterListModel::rebuild);
-    rebuild();
-}
-
-void EncounterListModel::setCampaignId(const QString &campaignId)
-{
-    if (m_campaignId == campaignId)
-        return;
-    m_campaignId = campaignId;
-    rebuild();
-    Q_EMIT campaignIdChanged();
-}
-
-void EncounterListModel::rebuild()
-{
-    const int before = count();
-    beginResetModel();
-    m_encounters = (m_store && !m_campaignId.isEmpty()) ? m_store->encountersOf(m_campaignId) : QList<Encounter>();
-    endResetModel();
-    if (before != count())
-        Q_EMIT countChanged();
-}
-
-int EncounterListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
+    m_encounters = store ? store->encountersOf(campaignId) : QList<Encounter>();
 }
 
 QVariant EncounterListModel::data(const QModelIndex &index, int role) const
@@ -91,9 +52,9 @@ QHash<int, QByteArray> EncounterListModel::roleNames() const
 
 void EncounterListModel::deleteEncounter(const QString &encounterId)
 {
-    if (!m_store)
+    if (!store())
         return;
-    auto task = reportedTask(m_store->deleteEncounter(encounterId), m_messages);
+    auto task = reportedTask(store()->deleteEncounter(encounterId), m_messages);
     Q_UNUSED(task)
 }
 

@@ -6,52 +6,13 @@
 namespace questory {
 
 SessionListModel::SessionListModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : CampaignScopedListModel(parent)
 {
 }
 
-void SessionListModel::setGame(GameFacade *game)
+void SessionListModel::refill(const GameStore *store, const QString &campaignId)
 {
-    if (m_game == game)
-        return;
-    m_game = game;
-    setStore(game ? &game->store() : nullptr);
-    Q_EMIT gameChanged();
-}
-
-void SessionListModel::setStore(GameStore *store)
-{
-    if (m_store == store)
-        return;
-    disconnect(m_connection);
-    m_store = store;
-    if (m_store)
-        m_connection = connect(m_store, &GameStore::changed, this, &SessionListModel::rebuild);
-    rebuild();
-}
-
-void SessionListModel::setCampaignId(const QString &campaignId)
-{
-    if (m_campaignId == campaignId)
-        return;
-    m_campaignId = campaignId;
-    rebuild();
-    Q_EMIT campaignIdChanged();
-}
-
-void SessionListModel::rebuild()
-{
-    const int before = count();
-    beginResetModel();
-    m_sessions = (m_store && !m_campaignId.isEmpty()) ? m_store->sessionsOf(m_campaignId) : QList<Session>();
-    endResetModel();
-    if (before != count())
-        Q_EMIT countChanged();
-}
-
-int SessionListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
+    m_sessions = store ? store->sessionsOf(campaignId) : QList<Session>();
 }
 
 QVariant SessionListModel::data(const QModelIndex &index, int role) const

@@ -6,7 +6,10 @@
 #include "app/app_services.h"
 #include "data/sqlite_preferences_store.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -58,6 +61,22 @@ inline void stop(RunningApp &app)
     app.engine.reset();
     app.services.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs the benchmarks with a GUI application on the offscreen platform, rendering on the
+// GUI thread so that frameSwapped follows each frame directly.
+inline int runQuickBenchmarks(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    configureApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace questory::bench

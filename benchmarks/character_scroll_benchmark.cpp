@@ -150,15 +150,5 @@ BENCHMARK(BM_ScrollCharacterList)->Arg(430)->Arg(1200)->Iterations(3)->Unit(benc
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // One thread renders and swaps, so frameSwapped follows each frame directly.
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
-        qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    configureApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQuickBenchmarks(argc, argv);
 }

@@ -1,8 +1,8 @@
 // A campaign of 200 characters, each with a real avatar picture: building the character
 // list (with every avatar decoded for its card) and opening the character editor.
-#include "app/avatar_picture.h"
-#include "app/character_editor.h"
-#include "app/character_list_model.h"
+#include "app/characters/avatar_picture.h"
+#include "app/characters/character_editor.h"
+#include "app/characters/character_list_model.h"
 #include "data/sqlite_preferences_store.h"
 #include "state/game_store.h"
 #include "utils/avatar_image.h"

@@ -1,8 +1,8 @@
 // The combat screens against a large bestiary and a crowded fight: one keystroke in the
 // bestiary search (322 SRD and 1,000 custom monsters, shown in Italian), and one damage
 // applied in a tracker of 40 combatants until the tracker has rebuilt its cards.
-#include "app/bestiary_model.h"
-#include "app/combat_tracker.h"
+#include "app/combat/bestiary_model.h"
+#include "app/combat/combat_tracker.h"
 #include "data/sqlite_preferences_store.h"
 #include "state/game_store.h"
 

@@ -1,7 +1,7 @@
 #include "app/game_facade.h"
 
 #include "app/message_hub.h"
-#include "app/qml_singleton.h"
+#include "utils/qml_singleton.h"
 #include "state/game_store.h"
 #include "utils/errors.h"
 

@@ -1,6 +1,6 @@
 #include "app/message_hub.h"
 
-#include "app/qml_singleton.h"
+#include "utils/qml_singleton.h"
 
 #include <QQmlEngine>
 

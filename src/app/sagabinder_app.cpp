@@ -1,7 +1,7 @@
 #include "app/sagabinder_app.h"
 
 #include "app/licenses.h"
-#include "app/qml_singleton.h"
+#include "utils/qml_singleton.h"
 #include "data/preferences_store.h"
 #include "l10n/translations.h"
 

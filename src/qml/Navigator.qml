@@ -2,14 +2,28 @@ pragma Singleton
 import QtQuick
 import QtQuick.Controls
 
-// Moves between screens on the window's stack. Screens are named after their file in
-// screens/ ("CampaignDetailScreen"); the window sets `stack` once it exists.
+// Moves between screens on the window's stack. Screens are named after their file
+// ("CampaignDetailScreen"), which lives in its feature's folder; the window sets `stack`
+// once it exists.
 QtObject {
     property StackView stack: null
     readonly property int depth: stack ? stack.depth : 0
 
+    // The feature folder of every screen reached by name.
+    readonly property var screenFolders: ({
+        CampaignsScreen: "campaigns", CampaignDetailScreen: "campaigns", CampaignEditScreen: "campaigns",
+        SessionsScreen: "campaigns", SessionEditScreen: "campaigns",
+        CharactersScreen: "characters", CharacterEditScreen: "characters",
+        EncountersScreen: "combat", EncounterScreen: "combat",
+        InfoScreen: "info", OracoloScreen: "oracle",
+        LicensePage: "components", LicenseTextPage: "components"
+    })
+
     function screenUrl(name) {
-        return Qt.resolvedUrl("screens/" + name + ".qml")
+        const folder = screenFolders[name]
+        if (!folder)
+            throw new Error("Unknown screen " + name)
+        return Qt.resolvedUrl(folder + "/" + name + ".qml")
     }
 
     function push(name, properties) {

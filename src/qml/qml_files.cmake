@@ -17,22 +17,13 @@ set(QUESTORY_QML_FILES
   qml/components/FilledTextField.qml
   qml/components/Icon.qml
   qml/components/IconToolButton.qml
+  qml/components/LicensePage.qml
+  qml/components/LicenseTextPage.qml
   qml/components/MessageBar.qml
   qml/components/NavigationBar.qml
   qml/components/ResponsiveContent.qml
   qml/components/ScrollableEmptyState.qml
   qml/components/TitleBar.qml
-  qml/screens/CampaignDetailScreen.qml
-  qml/screens/CampaignEditScreen.qml
-  qml/screens/CampaignsScreen.qml
-  qml/screens/CharactersScreen.qml
-  qml/screens/EncountersScreen.qml
-  qml/screens/InfoScreen.qml
-  qml/screens/LicensePage.qml
-  qml/screens/LicenseTextPage.qml
-  qml/screens/OracoloScreen.qml
-  qml/screens/SessionEditScreen.qml
-  qml/screens/SessionsScreen.qml
 )
 set(QUESTORY_QML_SINGLETONS
   qml/Theme.qml
@@ -41,5 +32,7 @@ set(QUESTORY_QML_SINGLETONS
 foreach(file IN LISTS QUESTORY_QML_SINGLETONS)
   set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 endforeach()
-include(${CMAKE_CURRENT_LIST_DIR}/characters/qml_files.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/combat/qml_files.cmake)
+# Each feature lists its own screens, under the same name as its C++ state in src/app/.
+foreach(feature IN ITEMS campaigns characters combat info oracle)
+  include(${CMAKE_CURRENT_LIST_DIR}/${feature}/qml_files.cmake)
+endforeach()

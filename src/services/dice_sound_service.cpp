@@ -1,6 +1,6 @@
 #include "services/dice_sound_service.h"
 
-#include "app/qml_singleton.h"
+#include "utils/qml_singleton.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

@@ -227,7 +227,7 @@ int main(int argc, char *argv[])
             if (QObject *fab = shooter.current()->findChild<QObject *>(QStringLiteral("fab-encounters")))
                 QMetaObject::invokeMethod(fab, "clicked");
         });
-        shooter.call("show", QStringLiteral("../combat/EncounterScreen"), QVariantMap{{"encounterId", fight.id}});
+        shooter.call("show", QStringLiteral("EncounterScreen"), QVariantMap{{"encounterId", fight.id}});
         shooter.shoot(QStringLiteral("encounter-tracker"));
     }
 

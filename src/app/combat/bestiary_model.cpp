@@ -1,4 +1,4 @@
-#include "app/bestiary_model.h"
+#include "app/combat/bestiary_model.h"
 
 namespace questory {
 

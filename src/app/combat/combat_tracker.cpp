@@ -1,6 +1,6 @@
-#include "app/combat_tracker.h"
+#include "app/combat/combat_tracker.h"
 
-#include "app/custom_monster_form.h"
+#include "app/combat/custom_monster_form.h"
 #include "app/game_facade.h"
 #include "app/reported_task.h"
 #include "state/game_store.h"

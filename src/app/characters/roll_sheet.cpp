@@ -1,4 +1,4 @@
-#include "app/roll_sheet.h"
+#include "app/characters/roll_sheet.h"
 
 #include "services/dice_sound_service.h"
 #include "utils/errors.h"

@@ -1,4 +1,4 @@
-#include "app/avatar_picture.h"
+#include "app/characters/avatar_picture.h"
 
 #include "utils/avatar_image.h"
 

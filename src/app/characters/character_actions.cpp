@@ -1,4 +1,4 @@
-#include "app/character_actions.h"
+#include "app/characters/character_actions.h"
 
 #include "state/game_store.h"
 #include "utils/errors.h"

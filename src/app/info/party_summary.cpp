@@ -1,4 +1,4 @@
-#include "app/party_summary.h"
+#include "app/info/party_summary.h"
 
 #include "data/italian_dnd_terms.h"
 #include "state/game_store.h"

@@ -1,4 +1,4 @@
-#include "app/encounter_list_model.h"
+#include "app/combat/encounter_list_model.h"
 
 #include "app/game_facade.h"
 #include "app/reported_task.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/bestiary_model.h"
+#include "app/combat/bestiary_model.h"
 #include "models/character.h"
 #include "models/encounter.h"
 

@@ -1,4 +1,4 @@
-#include "app/new_encounter_sheet.h"
+#include "app/combat/new_encounter_sheet.h"
 
 #include "app/game_facade.h"
 #include "app/message_hub.h"

@@ -1,4 +1,4 @@
-#include "app/campaign_list_model.h"
+#include "app/campaigns/campaign_list_model.h"
 
 #include "app/game_facade.h"
 #include "state/game_store.h"

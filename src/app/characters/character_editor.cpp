@@ -1,6 +1,6 @@
-#include "app/character_editor.h"
+#include "app/characters/character_editor.h"
 
-#include "app/character_actions.h"
+#include "app/characters/character_actions.h"
 #include "data/italian_dnd_terms.h"
 #include "services/dice_sound_service.h"
 #include "state/game_store.h"

@@ -1,4 +1,4 @@
-#include "app/custom_monster_form.h"
+#include "app/combat/custom_monster_form.h"
 
 #include <QRegularExpression>
 

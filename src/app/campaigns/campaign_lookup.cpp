@@ -1,4 +1,4 @@
-#include "app/campaign_lookup.h"
+#include "app/campaigns/campaign_lookup.h"
 
 #include "app/game_facade.h"
 

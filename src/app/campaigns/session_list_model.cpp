@@ -1,4 +1,4 @@
-#include "app/session_list_model.h"
+#include "app/campaigns/session_list_model.h"
 
 #include "app/game_facade.h"
 #include "state/game_store.h"

@@ -1,4 +1,4 @@
-#include "app/character_list_model.h"
+#include "app/characters/character_list_model.h"
 
 #include "data/italian_dnd_terms.h"
 #include "state/game_store.h"

@@ -1,0 +1,4 @@
+# The Oracle tab; paths relative to src/.
+list(APPEND QUESTORY_QML_FILES
+  qml/oracle/OracoloScreen.qml
+)

@@ -78,7 +78,7 @@ QString seen(QJSEngine &js)
 
 } // namespace
 
-class TestAppModels : public QObject
+class TestCampaigns : public QObject
 {
     Q_OBJECT
 
@@ -103,12 +103,12 @@ private:
     QTranslator m_catalogue;
 };
 
-void TestAppModels::initTestCase()
+void TestCampaigns::initTestCase()
 {
     QVERIFY(installCatalogue(*QCoreApplication::instance(), QStringLiteral("en"), m_catalogue));
 }
 
-void TestAppModels::campaignModelFollowsTheStore()
+void TestCampaigns::campaignModelFollowsTheStore()
 {
     Fixture f;
     CampaignListModel model;
@@ -136,7 +136,7 @@ void TestAppModels::campaignModelFollowsTheStore()
     QVERIFY(model.roleNames().values().contains("sessionCount"));
 }
 
-void TestAppModels::sessionModelListsOneCampaignHighestFirst()
+void TestCampaigns::sessionModelListsOneCampaignHighestFirst()
 {
     Fixture f;
     const Campaign campaign = f.addCampaign(QStringLiteral("A"));
@@ -163,7 +163,7 @@ void TestAppModels::sessionModelListsOneCampaignHighestFirst()
     QCOMPARE(model.data(model.index(0, 0), SessionListModel::NumberRole).toInt(), 4);
 }
 
-void TestAppModels::lookupNoticesADeletedCampaign()
+void TestCampaigns::lookupNoticesADeletedCampaign()
 {
     Fixture f;
     const Campaign campaign = f.addCampaign(QStringLiteral("Gone soon"));
@@ -178,7 +178,7 @@ void TestAppModels::lookupNoticesADeletedCampaign()
     QVERIFY(!lookup.campaign().isValid());
 }
 
-void TestAppModels::blankCampaignNameIsRefused_data()
+void TestCampaigns::blankCampaignNameIsRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << QString();
@@ -186,7 +186,7 @@ void TestAppModels::blankCampaignNameIsRefused_data()
     QTest::newRow("tabs and newline") << QStringLiteral("\t\n ");
 }
 
-void TestAppModels::blankCampaignNameIsRefused()
+void TestCampaigns::blankCampaignNameIsRefused()
 {
     QFETCH(QString, name);
     Fixture f;
@@ -200,7 +200,7 @@ void TestAppModels::blankCampaignNameIsRefused()
     QCOMPARE(seen(f.js), QStringLiteral("<not called>"));
 }
 
-void TestAppModels::newCampaignIsTrimmedAndReported()
+void TestCampaigns::newCampaignIsTrimmedAndReported()
 {
     Fixture f;
     QVERIFY(f.game.saveCampaign(nullptr, QString(), QStringLiteral("  The Sunless Citadel  "), QStringLiteral("5.5e"),
@@ -215,7 +215,7 @@ void TestAppModels::newCampaignIsTrimmedAndReported()
     QCOMPARE(f.store.campaigns().first().id, campaign->id);
 }
 
-void TestAppModels::editingOnlyTheEditionStoresIt()
+void TestCampaigns::editingOnlyTheEditionStoresIt()
 {
     Fixture f;
     const Campaign campaign = QCoro::waitFor(f.store.addCampaign(QStringLiteral("Keep"), GameEdition::dnd5e,
@@ -230,7 +230,7 @@ void TestAppModels::editingOnlyTheEditionStoresIt()
     QCOMPARE(text(stored[0]["createdAt"]), campaign.createdAt.toIsoString());
 }
 
-void TestAppModels::deletingACampaignCascades()
+void TestCampaigns::deletingACampaignCascades()
 {
     Fixture f;
     const Campaign doomed = f.addCampaign(QStringLiteral("Doomed"));
@@ -255,7 +255,7 @@ void TestAppModels::deletingACampaignCascades()
     QCOMPARE(int(f.stored(GameRepository::encountersKey).size()), 0);
 }
 
-void TestAppModels::failedWriteBecomesAnErrorMessage()
+void TestCampaigns::failedWriteBecomesAnErrorMessage()
 {
     Fixture f;
     f.preferences.failingKeys.insert(GameRepository::campaignsKey);
@@ -267,7 +267,7 @@ void TestAppModels::failedWriteBecomesAnErrorMessage()
     QCOMPARE(seen(f.js), QStringLiteral("<not called>"));
 }
 
-void TestAppModels::sessionTitleFallsBackToTheCatalogueWord_data()
+void TestCampaigns::sessionTitleFallsBackToTheCatalogueWord_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
@@ -276,7 +276,7 @@ void TestAppModels::sessionTitleFallsBackToTheCatalogueWord_data()
     QTest::newRow("German") << "de" << "Sitzung";
 }
 
-void TestAppModels::sessionTitleFallsBackToTheCatalogueWord()
+void TestCampaigns::sessionTitleFallsBackToTheCatalogueWord()
 {
     QFETCH(QString, language);
     QFETCH(QString, title);
@@ -297,7 +297,7 @@ void TestAppModels::sessionTitleFallsBackToTheCatalogueWord()
     QCoreApplication::removeTranslator(&translator);
 }
 
-void TestAppModels::untouchedSessionDateIsKeptExactly()
+void TestCampaigns::untouchedSessionDateIsKeptExactly()
 {
     Fixture f;
     const Campaign campaign = f.addCampaign(QStringLiteral("A"));
@@ -312,7 +312,7 @@ void TestAppModels::untouchedSessionDateIsKeptExactly()
     QCOMPARE(text(stored[0]["date"]), QStringLiteral("2025-03-14T20:15:07.532118"));
 }
 
-void TestAppModels::pickedSessionDayIsStoredAtMidnight()
+void TestCampaigns::pickedSessionDayIsStoredAtMidnight()
 {
     Fixture f;
     const Campaign campaign = f.addCampaign(QStringLiteral("A"));
@@ -325,7 +325,7 @@ void TestAppModels::pickedSessionDayIsStoredAtMidnight()
     QCOMPARE(text(f.stored(GameRepository::sessionsKey)[0]["date"]), QStringLiteral("2024-02-29T00:00:00.000"));
 }
 
-void TestAppModels::deletingASessionKeepsTheOtherNumbers()
+void TestCampaigns::deletingASessionKeepsTheOtherNumbers()
 {
     Fixture f;
     const Campaign campaign = f.addCampaign(QStringLiteral("A"));
@@ -343,5 +343,5 @@ void TestAppModels::deletingASessionKeepsTheOtherNumbers()
     QCOMPARE(model.data(model.index(1, 0), SessionListModel::NumberRole).toInt(), 1);
 }
 
-QTEST_MAIN(TestAppModels)
-#include "test_app_models.moc"
+QTEST_MAIN(TestCampaigns)
+#include "test_campaigns.moc"

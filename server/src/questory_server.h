@@ -30,6 +30,7 @@ public:
     // Accepts requests until stop(); returns false when listening failed.
     bool run();
     void stop();
+    bool isRunning() const { return m_http && m_http->is_running(); }
 
     std::string listeningUrl() const;
     TokenVerifier &tokenVerifier() { return *m_tokens; }

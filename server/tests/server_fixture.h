@@ -66,6 +66,7 @@ public:
     const TempDir &dir() const { return m_dir; }
 
 private:
+public:
     // Key generation is slow; one CA and server certificate serve every test of a program.
     static const TestPki &sharedPki()
     {
@@ -74,6 +75,7 @@ private:
         return pki;
     }
 
+private:
     TempDir m_dir;
     const TestPki &m_pki;
     std::unique_ptr<Storage> m_storage;

@@ -2,6 +2,7 @@
 
 #include "base64.h"
 #include "http_error.h"
+#include "sync_protocol.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +54,8 @@ std::string parseGalleryMetadata(const std::string &header, const std::string &i
         throw HttpError(400, missingMetadata);
     const auto text = base64UrlDecode(header);
     if (!text)
+        throw HttpError(400, badMetadata);
+    if (!jsonNestingWithin(*text, 16))
         throw HttpError(400, badMetadata);
     const nlohmann::ordered_json entry = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (entry.is_discarded() || !entry.is_object())

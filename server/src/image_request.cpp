@@ -1,6 +1,7 @@
 #include "image_request.h"
 
 #include "http_error.h"
+#include "sync_protocol.h"
 
 #include <nlohmann/json.hpp>
 
@@ -82,7 +83,8 @@ size_t utf16Length(const std::string &utf8)
 
 ImageRequest parseImageRequest(const std::string &body)
 {
-    const nlohmann::json request = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json request =
+        jsonNestingWithin(body, 16) ? nlohmann::json::parse(body, nullptr, false) : nlohmann::json();
     if (request.is_discarded() || !request.is_object())
         throw HttpError(400, "Richiesta immagine non valida.");
     ImageRequest result;

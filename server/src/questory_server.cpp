@@ -142,7 +142,7 @@ QuestoryServer::QuestoryServer(const ServerConfig &config, Storage &storage, std
     // Headers and body go out in separate writes; Nagle would hold the body for the peer's
     // delayed acknowledgement (40 ms a request).
     m_http->set_tcp_nodelay(true);
-    m_http->set_keep_alive_timeout(10);
+    m_http->set_keep_alive_timeout(5);
     m_http->set_keep_alive_max_count(1000);
     m_http->set_payload_max_length(std::max(config.maxImageBytes, config.maxSyncBodyBytes));
     installRoutes();

@@ -121,7 +121,7 @@ const std::vector<Option> &options()
         {"--read-timeout", "QUESTORY_SERVER_READ_TIMEOUT", "SECONDS",
          "a client that sends nothing for this long is dropped (default 30)",
          integer(&ServerConfig::readTimeoutSeconds, 1, 3600)},
-        {"--threads", "QUESTORY_SERVER_THREADS", "N", "request threads (default 32)",
+        {"--threads", "QUESTORY_SERVER_THREADS", "N", "request threads (default 64)",
          integer(&ServerConfig::threads, 1, 1024)},
         {"--database-connections", "QUESTORY_SERVER_DATABASE_CONNECTIONS", "N",
          "database connections (default 8)", integer(&ServerConfig::databaseConnections, 1, 1024)},

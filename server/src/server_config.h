@@ -31,7 +31,7 @@ struct ServerConfig
     size_t maxSyncBodyBytes = 1024 * 1024; // the desktop program sends at most 921,600 bytes
     size_t maxImageBytes = 16 * 1024 * 1024;
     int readTimeoutSeconds = 30;
-    int threads = 32;
+    int threads = 64; // each open keep-alive connection holds one
     int databaseConnections = 8;
 
     bool tls() const { return !tlsCert.empty(); }

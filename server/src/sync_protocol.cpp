@@ -10,6 +10,7 @@ namespace {
 const char *const badUpload = "Richiesta di sincronizzazione non valida.";
 const char *const badRecord = "Record di gioco non valido nella richiesta.";
 constexpr size_t maxIdLength = 256;
+constexpr int maxNesting = 64;
 
 void appendJsonString(std::string &out, std::string_view text)
 {
@@ -24,8 +25,33 @@ bool isSyncType(std::string_view type)
            || type == "customMonsters";
 }
 
+bool jsonNestingWithin(std::string_view text, int maxDepth)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 SyncUpload parseSyncUpload(const std::string &body)
 {
+    if (!jsonNestingWithin(body, maxNesting))
+        throw HttpError(400, badUpload);
     // ordered_json keeps each record's member order as the device wrote it.
     const nlohmann::ordered_json request = nlohmann::ordered_json::parse(body, nullptr, false);
     if (request.is_discarded() || !request.is_object())

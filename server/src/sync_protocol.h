@@ -20,4 +20,8 @@ std::string snapshotJson(Storage &storage, const std::string &uid);
 
 bool isSyncType(std::string_view type);
 
+// False when arrays and objects nest deeper than maxDepth. Writing JSON back is recursive, so
+// a hostile body of a million "[" must be refused before it is parsed.
+bool jsonNestingWithin(std::string_view text, int maxDepth);
+
 } // namespace questory::server

@@ -143,6 +143,10 @@ TEST(ServerApi, RefusesMalformedAndOversizedUploads)
         {R"({"baseRevision":0,"changes":[{"type":"campaigns","id":5,"data":null}]})", badRecord},
         {R"({"baseRevision":0,"changes":[{"type":"campaigns","id":"c","data":"text"}]})", badRecord},
         {"{\"baseRevision\":0,\"changes\":[{\"type\":\"campaigns\",\"id\":\"\xff\",\"data\":null}]}", badUpload},
+        // Nesting that would exhaust the stack when written back.
+        {R"({"baseRevision":0,"changes":[{"type":"campaigns","id":"c","data":{"a":)" + std::string(200000, '[')
+             + std::string(200000, ']') + "}}]}",
+         badUpload},
     };
     for (const auto &[body, message] : cases) {
         auto result = client.Put("/api/game-sync", alice, body, "application/json");

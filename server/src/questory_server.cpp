@@ -80,7 +80,6 @@ std::string utcNow()
     return text;
 }
 
-// Runs a handler, turning refusals into {"error"} answers and unexpected failures into 500/503.
 } // namespace
 
 enum class Access
@@ -90,6 +89,8 @@ enum class Access
     VerifiedAccount, // game data and gallery: only accounts with a confirmed e-mail address
 };
 
+// Runs a handler for a caller with the access asked, turning refusals into {"error"} answers and
+// unexpected failures (a database that cannot be reached) into 503.
 template<typename Handler>
 httplib::Server::Handler QuestoryServer::guarded(Access access, Handler handler)
 {
@@ -108,7 +109,6 @@ httplib::Server::Handler QuestoryServer::guarded(Access access, Handler handler)
         }
     };
 }
-
 
 void QuestoryServer::setLogging(bool enabled) { g_logging = enabled; }
 

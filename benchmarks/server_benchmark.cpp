@@ -6,6 +6,7 @@
 // with the test fixture script.
 #include "questory_server.h"
 #include "storage.h"
+#include "sync_protocol.h"
 #include "test_support.h"
 
 #include <benchmark/benchmark.h>
@@ -110,6 +111,7 @@ public:
     explicit BenchServer(const std::string &backend) : m_pki(m_dir)
     {
         QuestoryServer::setLogging(false);
+        keepMemoryForLargeAnswers(); // as the server program does
         if (backend == "sqlite")
             m_storage = openSqliteStorage(m_dir.file("bench.sqlite3"), 8);
         else
@@ -194,6 +196,18 @@ void BM_SnapshotGet20000(benchmark::State &state)
     state.counters["p99_ms"] = percentile(latencies, 0.99);
     state.counters["body_MB"] = double(bytes) / 1e6;
 }
+// The same snapshot read and written as JSON inside the server, without HTTP and TLS.
+void BM_SnapshotJson20000(benchmark::State &state)
+{
+    TempDir dir;
+    keepMemoryForLargeAnswers();
+    auto storage = openSqliteStorage(dir.file("snapshot.sqlite3"), 1);
+    fill(*storage, "reader", 1, 20000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(snapshotJson(*storage, "reader"));
+}
+BENCHMARK(BM_SnapshotJson20000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 BENCHMARK(BM_SnapshotGet20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 void BM_Put200(benchmark::State &state)

@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    keepMemoryForLargeAnswers();
 
     if (!config.authEmulatorHost.empty()) {
         std::cerr << "\n*** WARNING: FIREBASE_AUTH_EMULATOR_HOST=" << config.authEmulatorHost

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
+#include <malloc.h>
 #include <iostream>
 #include <mutex>
 #include <openssl/rand.h>
@@ -108,6 +109,12 @@ httplib::Server::Handler QuestoryServer::guarded(Access access, Handler handler)
             sendError(response, 503, unavailable);
         }
     };
+}
+
+void keepMemoryForLargeAnswers()
+{
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 }
 
 void QuestoryServer::setLogging(bool enabled) { g_logging = enabled; }

@@ -14,6 +14,10 @@
 
 namespace questory::server {
 
+// Keeps freed memory in the process for the next request instead of returning it to the system
+// at once: large snapshot answers (megabytes) would otherwise fault in fresh pages every time.
+void keepMemoryForLargeAnswers();
+
 // The HTTP(S) front: routes, token checks, limits and one log line per request.
 enum class Access;
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace questory::server {
 namespace {
 
@@ -14,6 +16,16 @@ constexpr int maxNesting = 64;
 
 void appendJsonString(std::string &out, std::string_view text)
 {
+    // Ids and types are plain ASCII nearly always: copy those, escape the rest properly.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out.append(text);
+        out += '"';
+        return;
+    }
     out += nlohmann::json(std::string(text)).dump();
 }
 

@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 #include "cli/command_line.h"
 #include "l10n/translations.h"
+#include "services/network_trust.h"
 #include "utils/errors.h"
 
 #include <QApplication>
@@ -65,12 +66,14 @@ int main(int argc, char *argv[])
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("questory"));
+        questory::applyLaunchTrustSettings();
         return questory::cli::runSubcommand(app.arguments()).value_or(2);
     }
 
     // Widgets are needed for the system print dialog.
     QApplication app(argc, argv);
     questory::configureApplication(app);
+    questory::applyLaunchTrustSettings();
 
     StartUp started = QCoro::waitFor(startUp());
     if (!started.services)

@@ -17,6 +17,9 @@ AppDialog {
 
     signal saved(var monster)
 
+    // Enter saves like the Save button, checks included.
+    enterAction: function () { dialog.save() }
+
     function save() {
         const monster = form.result()
         if (monster === undefined || monster === null)

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Questory
 
-// The program's dialog frame: modal, centred, rounded, over a dark veil. Enter accepts
-// it (its primary action); Escape and a tap outside reject it.
+// The program's dialog frame: modal, centred, rounded, over a dark veil. Enter runs its
+// primary action (accept, or enterAction when set); Escape and a tap outside reject it.
 Dialog {
     id: dialog
     property bool acceptsOnEnter: true
+    // What Enter does when the primary button is not the box's accept button (a Save that
+    // validates first): the same function that button calls.
+    property var enterAction: null
 
     modal: true
     focus: true
@@ -43,7 +46,7 @@ Dialog {
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: dialog.opened && dialog.acceptsOnEnter
-        onActivated: dialog.accept()
+        onActivated: dialog.enterAction ? dialog.enterAction() : dialog.accept()
     }
 
     Overlay.modal: Rectangle {

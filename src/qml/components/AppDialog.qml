@@ -27,7 +27,9 @@ Dialog {
     }
 
     // The title wraps inside a plain item: a wrapping Label as the header itself makes
-    // the dialog's height depend on itself whenever the window is resized.
+    // the dialog's height depend on itself whenever the window is resized. Its width
+    // follows the dialog's, not the header's: the dialog lays the header out from its
+    // own height, which would loop back into the title's wrapping.
     header: Item {
         visible: dialog.title.length > 0
         implicitHeight: dialog.title.length > 0 ? titleLabel.implicitHeight + 24 : 0
@@ -35,7 +37,7 @@ Dialog {
             id: titleLabel
             x: 24
             y: 24
-            width: parent.width - 48
+            width: dialog.width - 48
             text: dialog.title
             wrapMode: Text.Wrap
             color: Theme.textPrimary

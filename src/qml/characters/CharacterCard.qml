@@ -200,7 +200,7 @@ ItemDelegate {
             // the line moves below them, right-aligned, instead of being cut.
             readonly property bool stacked: healAction.implicitWidth + damageAction.implicitWidth
                                             + diceAction.implicitWidth + proficiencyLine.implicitWidth + 8 > width
-            columns: stacked ? 3 : 4
+            columns: 4
             MiniAction {
                 id: healAction
                 objectName: "healAction"
@@ -222,11 +222,16 @@ ItemDelegate {
                 text: qsTrId("dice")
                 onClicked: card.diceRequested()
             }
+            // Takes the line's place in the first row when the line moves below.
+            Item {
+                visible: actionRow.stacked
+                Layout.fillWidth: true
+            }
             Label {
                 id: proficiencyLine
                 objectName: "proficiencyLine"
                 Layout.fillWidth: true
-                Layout.columnSpan: actionRow.stacked ? 3 : 1
+                Layout.columnSpan: actionRow.stacked ? 4 : 1
                 horizontalAlignment: Text.AlignRight
                 text: qsTrId("proficiencyShort") + " +" + card.proficiencyBonus + " • "
                       + qsTrId("passivePerceptionShort") + " " + card.passivePerception

@@ -147,14 +147,20 @@ Page {
                 }
             }
 
-            RowLayout {
+            GridLayout {
+                id: hitPointRow
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                spacing: 12
+                columnSpacing: 12
+                rowSpacing: 12
+                // Below 400 px three fields cannot hold "Maximum hit points": it takes a
+                // row of its own above the other two.
+                columns: root.width < Theme.compactBreakpoint ? 2 : 3
                 NumberField {
                     objectName: "maxHpField"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    Layout.columnSpan: hitPointRow.columns === 2 ? 2 : 1
                     label: qsTrId("maxHitPoints")
                     input.font.weight: Font.DemiBold
                     text: editor.maxHp

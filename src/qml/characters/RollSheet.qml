@@ -57,8 +57,9 @@ Drawer {
 
         function relayout() {
             const items = []
+            // Not by `visible`: that is false for everything while the sheet is closed.
             for (let i = 0; i < children.length; ++i) {
-                if (children[i].visible && children[i].implicitWidth > 0)
+                if (children[i].implicitWidth > 0)
                     items.push(children[i])
             }
             let lines = [[]]

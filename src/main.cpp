@@ -5,6 +5,9 @@
 #include "utils/errors.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
@@ -52,6 +55,34 @@ int showStartUpError(QApplication &app, const QString &details)
     return 1;
 }
 
+// Where the desktop portal offers its file chooser (GNOME, KDE, sandboxed runs and most
+// current desktops), file dialogs use it: the platform's own dialog, opened at the user's
+// pictures. Elsewhere Qt's own dialog is used. Asked before the application object
+// exists, since Qt picks its platform theme while building it.
+void preferPortalFileDialogs()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString probe = QStringLiteral("questory-portal-probe");
+    bool available = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, probe);
+        if (bus.isConnected()) {
+            QDBusMessage ask = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            ask << QStringLiteral("org.freedesktop.portal.FileChooser") << QStringLiteral("version");
+            // A missing or stuck portal must not hold up the start for long.
+            const QDBusMessage answer = bus.call(ask, QDBus::Block, 1500);
+            available = answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()
+                && answer.arguments().constFirst().value<QDBusVariant>().variant().toUInt() > 0;
+        }
+    }
+    QDBusConnection::disconnectFromBus(probe);
+    if (available)
+        qputenv("QT_QPA_PLATFORMTHEME", "xdgdesktopportal");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -60,18 +91,31 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    // Subcommands run without a window, so they also work without a display.
-    if (questory::cli::isSubcommand(arguments)) {
+    using questory::cli::Invocation;
+    const Invocation invocation = questory::cli::classify(arguments);
+    if (invocation == Invocation::Help || invocation == Invocation::Unknown)
+        return questory::cli::printUsage(invocation, arguments.value(1));
+
+    // Subcommands run without a window, so they also work without a display. Qt sees only
+    // the program name: its own options (--style, --platform ...) must not eat the
+    // subcommand's.
+    if (invocation == Invocation::Subcommand) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
+        int qtArgc = 1;
+        QGuiApplication app(qtArgc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("questory"));
         questory::applyLaunchTrustSettings();
-        return questory::cli::runSubcommand(app.arguments()).value_or(2);
+        return questory::cli::runSubcommand(arguments).value_or(2);
     }
 
+    preferPortalFileDialogs();
     // Widgets are needed for the system print dialog.
     QApplication app(argc, argv);
+    // Qt has taken its own options; anything left is a mistake, not a window to open
+    // (a script calling it would wait forever).
+    if (questory::cli::isLeftOver(app.arguments()))
+        return questory::cli::printUsage(Invocation::Unknown, app.arguments().value(1));
     questory::configureApplication(app);
     questory::applyLaunchTrustSettings();
 

@@ -158,11 +158,13 @@ void registerBundledLicenses(LicenseRegistry &registry)
         list.append(assetEntry({QStringLiteral("Noto Sans")}, QStringLiteral(":/assets/fonts/OFL-NotoSans.txt"),
                                QStringLiteral("Copyright 2022 The Noto Project Authors (https://github.com/notofonts/latin-greek-cyrillic)\n\n"
                                               "SIL Open Font License, Version 1.1: https://openfontlicense.org")));
-        list.append({{QStringLiteral("System Reference Document 5.2.1")},
+        // The bundled bestiary is the SRD 5.1 monster list; credit that document.
+        list.append({{QStringLiteral("System Reference Document 5.1")},
                      licenseParagraphs(QStringLiteral(
-                         "This work includes material from the System Reference Document 5.2.1 (\"SRD 5.2.1\") by "
-                         "Wizards of the Coast LLC, available at https://www.dndbeyond.com/srd. The SRD 5.2.1 is "
-                         "licensed under the Creative Commons Attribution 4.0 International License.\n\n"
+                         "This work includes material taken from the System Reference Document 5.1 (\"SRD 5.1\") by "
+                         "Wizards of the Coast LLC and available at "
+                         "https://dnd.wizards.com/resources/systems-reference-document. The SRD 5.1 is licensed under "
+                         "the Creative Commons Attribution 4.0 International License.\n\n"
                          "Creative Commons Attribution 4.0 International (CC BY 4.0): "
                          "https://creativecommons.org/licenses/by/4.0/legalcode"))});
         return list;

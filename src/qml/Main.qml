@@ -9,7 +9,8 @@ ApplicationWindow {
     id: window
     width: 1024
     height: 720
-    minimumWidth: 320
+    // The narrowest width the screens are laid out for.
+    minimumWidth: Theme.narrowBreakpoint
     minimumHeight: 400
     visible: true
     title: qsTrId("appName")

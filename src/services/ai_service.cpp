@@ -299,9 +299,17 @@ AIService::Headers AIService::_pollinationsHeaders(const std::optional<QString> 
 QCoro::Task<QString> AIService::_chatCompletionOpenAI(QString systemPrompt, QString userPrompt)
 {
     QPointer<AIService> self(this);
-    const std::optional<QString> key = co_await apiKey();
+    std::optional<QString> key;
+    QString keyringFailure;
+    try {
+        key = co_await apiKey();
+    } catch (const StateError &error) {
+        keyringFailure = error.message();
+    }
+    // Without a readable keyring the user needs both facts: a key is needed, and why it
+    // could not be read.
     if (!key || key->isEmpty())
-        throw StateError(kOpenAiMissingKey);
+        throw StateError(keyringFailure.isEmpty() ? kOpenAiMissingKey : kOpenAiMissingKey + QLatin1Char(' ') + keyringFailure);
     if (!self)
         throw StateError(QStringLiteral("Richiesta annullata."));
     co_return co_await _postChatCompletion(endpoint(m_options.openAiBaseUrl, QStringLiteral("/v1/chat/completions")),
@@ -312,7 +320,13 @@ QCoro::Task<QString> AIService::_chatCompletionOpenAI(QString systemPrompt, QStr
 QCoro::Task<QString> AIService::_chatCompletionPollinations(QString systemPrompt, QString userPrompt)
 {
     QPointer<AIService> self(this);
-    const std::optional<QString> key = co_await apiKey();
+    // The key is optional here, so a keyring that cannot be read only means no key.
+    std::optional<QString> key;
+    try {
+        key = co_await apiKey();
+    } catch (const StateError &) {
+        key.reset();
+    }
     if (!self)
         throw StateError(QStringLiteral("Richiesta annullata."));
     co_return co_await _postChatCompletion(endpoint(m_options.pollinationsBaseUrl, QStringLiteral("/openai")),

@@ -80,6 +80,14 @@ QImage decodeAvatarData(const QString &avatarData)
     return readImage(buffer);
 }
 
+bool isAvatarBase64(const QString &avatarData)
+{
+    if (avatarData.isEmpty())
+        return false;
+    const auto decoded = QByteArray::fromBase64Encoding(avatarData.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && !decoded.decoded.isEmpty();
+}
+
 QImage loadAvatarFile(const QString &path)
 {
     if (path.isEmpty())

@@ -24,6 +24,10 @@ QSize avatarTargetSize(QSize size);
 // or does not hold a readable picture.
 QImage decodeAvatarData(const QString &avatarData);
 
+// True when avatar text is strict Base64 of at least one byte. Text that is not counts
+// as no avatar data at all, so a picture at the avatar path is shown instead.
+bool isAvatarBase64(const QString &avatarData);
+
 // The picture at a local file path or file: URL; a null image on any failure.
 QImage loadAvatarFile(const QString &path);
 

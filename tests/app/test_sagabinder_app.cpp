@@ -220,8 +220,10 @@ void TestSagabinderApp::licencePageListsTheProgramsEntriesFirst()
     QCOMPARE(names.mid(0, 3), (QStringList{"MediaPipe Tasks Vision Image Generator", "Stable Diffusion 1.5 for MediaPipe",
                                            "CreativeML OpenRAIL-M"}));
     for (const char *bundled : {"Qt", "QCoro", "QtKeychain", "JSON for Modern C++", "SQLite", "Cinzel Decorative",
-                                "System Reference Document 5.2.1"})
+                                "System Reference Document 5.1"})
         QVERIFY2(names.contains(QString::fromLatin1(bundled)), bundled);
+    // The bundled bestiary is SRD 5.1; nothing may credit another edition of the document.
+    QVERIFY(!names.contains(QStringLiteral("System Reference Document 5.2.1")));
 }
 
 void TestSagabinderApp::licenceSourcesAreReadOnlyWhenAsked()

@@ -118,8 +118,11 @@ private Q_SLOTS:
         QVERIFY(AvatarPicture::resolve({}, QStringLiteral("%%%not base64")).isNull());
         QVERIFY(AvatarPicture::resolve({}, QStringLiteral("aGVsbG8=")).isNull()); // valid Base64, not a picture
         QVERIFY(AvatarPicture::resolve({}, QStringLiteral("héllo")).isNull());
-        // Data wins over the path, even when the data is bad.
-        QVERIFY(AvatarPicture::resolve(file, QStringLiteral("@@")).isNull());
+        // Data that is not Base64 counts as none: the picture at the path shows.
+        QCOMPARE(AvatarPicture::resolve(file, QStringLiteral("@@")).size(), QSize(20, 10));
+        QCOMPARE(AvatarPicture::resolve(file, QStringLiteral("héllo")).size(), QSize(20, 10));
+        // Base64 that holds no picture still wins over the path (the initial shows).
+        QVERIFY(AvatarPicture::resolve(file, QStringLiteral("aGVsbG8=")).isNull());
         QCOMPARE(AvatarPicture::resolve(file, {}).size(), QSize(20, 10));
         QCOMPARE(AvatarPicture::resolve(QUrl::fromLocalFile(file).toString(), {}).size(), QSize(20, 10));
         QVERIFY(AvatarPicture::resolve(dir.filePath(QStringLiteral("missing.png")), {}).isNull());

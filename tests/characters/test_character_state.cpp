@@ -57,12 +57,6 @@ struct Fixture
     Campaign campaign;
 };
 
-// Runs the event loop until the store has written everything it started.
-void settle()
-{
-    QTest::qWait(20);
-}
-
 } // namespace
 
 class TestCharacterState : public QObject
@@ -172,28 +166,24 @@ private Q_SLOTS:
         actions.setGame(&f.game);
 
         actions.damage(mira.id, 1);
-        settle();
-        QCOMPARE(f.stored(mira.id).currentHp, 19);
+        QTRY_COMPARE(f.stored(mira.id).currentHp, 19);
         actions.damage(mira.id, -5); // negative damage heals
-        settle();
-        QCOMPARE(f.stored(mira.id).currentHp, 24);
+        QTRY_COMPARE(f.stored(mira.id).currentHp, 24);
         actions.heal(mira.id, 100);
-        settle();
-        QCOMPARE(f.stored(mira.id).currentHp, 30);
+        QTRY_COMPARE(f.stored(mira.id).currentHp, 30);
 
         actions.toggleInspiration(mira.id);
+        QTRY_VERIFY(f.stored(mira.id).inspiration);
         actions.toggleNpc(mira.id);
-        settle();
+        QTRY_VERIFY(f.stored(mira.id).isNpc);
         QVERIFY(f.stored(mira.id).inspiration);
-        QVERIFY(f.stored(mira.id).isNpc);
 
         QSignalSpy failed(&actions, &CharacterActions::failed);
         actions.damage(QStringLiteral("no-such-id"), 3);
         QTRY_COMPARE(failed.count(), 1);
 
         actions.remove(mira.id);
-        settle();
-        QVERIFY(!f.store.characterById(mira.id));
+        QTRY_VERIFY(!f.store.characterById(mira.id));
     }
 
     // Editor
@@ -212,9 +202,8 @@ private Q_SLOTS:
             editor.setProperty(field, QString());
         editor.setProperty("name", QStringLiteral("  Thorin  "));
         QVERIFY(editor.save(nullptr));
-        settle();
+        QTRY_COMPARE(f.store.charactersOf(f.campaign.id).size(), 1);
         const QList<Character> saved = f.store.charactersOf(f.campaign.id);
-        QCOMPARE(saved.size(), 1);
         const Character &c = saved.first();
         QCOMPARE(c.name, QStringLiteral("Thorin"));
         QCOMPARE(c.campaignId, f.campaign.id);
@@ -266,8 +255,8 @@ private Q_SLOTS:
         QVERIFY(!editor.save(nullptr));
         QCOMPARE(message.count(), 1);
         QCOMPARE(message.first().first().toString(), QStringLiteral("Enter the character's name"));
-        settle();
         QVERIFY(f.store.charactersOf(f.campaign.id).isEmpty());
+        QVERIFY(!f.preferences.getString(QStringLiteral("characters")).has_value());
     }
 
     void editingKeepsIdentityAndCanonicalisesSubclass()
@@ -285,7 +274,7 @@ private Q_SLOTS:
         editor.setProperty("notes", QStringLiteral("  new notes "));
         editor.setProperty("isNpc", true);
         QVERIFY(editor.save(nullptr));
-        settle();
+        QTRY_COMPARE(f.stored(original.id).subclass, QStringLiteral("Thief"));
         const Character saved = f.stored(original.id);
         QCOMPARE(saved.campaignId, f.campaign.id);
         QCOMPARE(saved.subclass, QStringLiteral("Thief"));
@@ -304,8 +293,7 @@ private Q_SLOTS:
         QCOMPARE(editor.buildCharacter({})->subclass, QStringLiteral("Ladro"));
 
         editor.remove(nullptr);
-        settle();
-        QVERIFY(!f.store.characterById(original.id));
+        QTRY_VERIFY(!f.store.characterById(original.id));
     }
 
     void abilityFields_data()

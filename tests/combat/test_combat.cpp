@@ -186,6 +186,19 @@ private Q_SLOTS:
         QCOMPARE(f.sheet.selectedCharacterIds(), (QStringList{aria.id, bram.id}));
     }
 
+    // A name is text, never a format: "%2" in it stays as typed in every copy.
+    void copiesOfANameWithPercentSigns()
+    {
+        Fixture f;
+        MonsterTemplate slime = monster(QStringLiteral("slime"), QStringLiteral("Slime %2 %1"), {}, {}, {});
+        slime.isCustom = true;
+        await(f.store.addCustomMonster(slime));
+        QTRY_VERIFY(f.sheet.bestiary()->templateById(QStringLiteral("slime")).has_value());
+        f.sheet.addCopy(QStringLiteral("slime"));
+        f.sheet.addCopy(QStringLiteral("slime"));
+        QCOMPARE(names(f.sheet.buildCombatants()), (QStringList{"Slime %2 %1 1", "Slime %2 %1 2"}));
+    }
+
     void combatantsArePartyThenNumberedMonsters()
     {
         Fixture f;
@@ -343,6 +356,35 @@ private Q_SLOTS:
         QCOMPARE(f.sheet.bestiary()->totalCount(), 4); // the heading's count ignores the search
         QCOMPARE(f.sheet.searchText(), query);
         QCOMPARE(searchChanged.size(), query.isEmpty() ? 0 : 1);
+    }
+
+    // Typing changes only the rows that come or go: a reset would send the list to its top
+    // and take the focus from the search field in its header.
+    void searchChangesRowsInPlace()
+    {
+        Fixture f;
+        BestiaryModel *bestiary = f.sheet.bestiary();
+        QAbstractItemModelTester tester(bestiary);
+        QSignalSpy resets(bestiary, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(bestiary, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(bestiary, &QAbstractItemModel::rowsInserted);
+        const QList<std::pair<QString, QStringList>> steps{
+            {QStringLiteral("d"), {"goblin", "red-dragon", "wolf"}}, // humanoid, dragon, medium
+            {QStringLiteral("dr"), {"red-dragon"}},
+            {QStringLiteral("d"), {"goblin", "red-dragon", "wolf"}},
+            {QStringLiteral("t"), {"red-dragon", "wolf", "treant"}}, // adult, beast, treant
+            {QStringLiteral("1/4"), {"goblin", "wolf"}},
+            {QStringLiteral("xyz"), {}},
+            {QString(), {"goblin", "red-dragon", "wolf", "treant"}},
+        };
+        for (const auto &[query, expected] : steps) {
+            f.sheet.setSearchText(query);
+            QCOMPARE(visibleIds(*bestiary), expected);
+            QCOMPARE(bestiary->count(), expected.size());
+        }
+        QCOMPARE(resets.size(), 0);
+        QVERIFY(removed.size() > 0);
+        QVERIFY(inserted.size() > 0);
     }
 
     void rowsShowDisplayNamesAndStatLine_data()

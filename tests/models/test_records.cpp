@@ -287,6 +287,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(FormatError, parseSrdMonsterCatalog("{}"));
         try {
             parseSrdMonsterCatalog("{\"a\":1}");
+            QFAIL("an object must be refused");
         } catch (const FormatError &e) {
             QCOMPARE(e.message(), QStringLiteral("Il catalogo SRD dei mostri non è valido."));
         }

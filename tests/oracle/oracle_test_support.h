@@ -12,6 +12,7 @@
 #include <chrono>
 #include <exception>
 #include <httplib.h>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -119,6 +120,9 @@ public:
             }
             if (delay.count() > 0)
                 std::this_thread::sleep_for(delay);
+            // A held answer waits until the test lets it go (or the server closes).
+            std::unique_lock lock(m_mutex);
+            m_released.wait(lock, [this] { return !m_holding; });
         };
         m_server.Post(".*", handler);
         m_server.Get(".*", handler);
@@ -128,6 +132,7 @@ public:
 
     ~RecordingServer()
     {
+        releaseAnswers();
         // stop() only takes effect once the accept loop runs.
         while (!m_server.is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -149,6 +154,23 @@ public:
         m_delay = delay;
     }
 
+    // Answers wait until releaseAnswers(): a client's time-out then always comes first,
+    // whatever the machine's load.
+    void holdAnswers()
+    {
+        std::lock_guard lock(m_mutex);
+        m_holding = true;
+    }
+
+    void releaseAnswers()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_holding = false;
+        }
+        m_released.notify_all();
+    }
+
     QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
 
     std::vector<Received> received() const
@@ -167,6 +189,8 @@ private:
     std::string m_body = "{}";
     std::string m_contentType = "application/json";
     std::chrono::milliseconds m_delay{0};
+    bool m_holding = false;
+    std::condition_variable m_released;
 };
 
 } // namespace questory::test

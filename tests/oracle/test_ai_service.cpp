@@ -295,9 +295,11 @@ private Q_SLOTS:
     void stalledAnswerTimesOut()
     {
         Fixture fixture(QStringLiteral("pollinations"), systemRandomSource(), std::chrono::milliseconds(300));
-        fixture.server.delayAnswers(std::chrono::milliseconds(1500));
+        // The server never answers before the client has given up.
+        fixture.server.holdAnswers();
         QCOMPARE(failureOf<StateError>(fixture.service->generateNPC(QStringLiteral("basso"))),
                  QStringLiteral("Il servizio di testo non ha risposto in tempo."));
+        fixture.server.releaseAnswers();
     }
 
     void keyIsNotSentInClearToOtherHosts()
@@ -370,13 +372,26 @@ private Q_SLOTS:
         QVERIFY(fixture.secureStore.values.isEmpty());
     }
 
+    // Without a keyring OpenAI names both the missing key and the keyring's failure.
     void unreachableKeyringFailsTheRequest()
     {
         Fixture fixture(QStringLiteral("openai"));
         fixture.secureStore.readFailure = QStringLiteral("Portachiavi non disponibile.");
         QCOMPARE(failureOf<StateError>(fixture.service->generateNPC(QStringLiteral("alto"))),
-                 QStringLiteral("Portachiavi non disponibile."));
+                 kMissingKey + QStringLiteral(" Portachiavi non disponibile."));
         QVERIFY(fixture.server.received().empty());
+    }
+
+    // Pollinations needs no key: a keyring that cannot be read does not stop it.
+    void unreachableKeyringLeavesPollinationsWorking()
+    {
+        Fixture fixture(QStringLiteral("pollinations"));
+        fixture.secureStore.readFailure = QStringLiteral("Portachiavi non disponibile.");
+        fixture.server.respond(200, chatAnswer("ok"));
+        QCOMPARE(awaitTask(fixture.service->generateText(QStringLiteral("s"), QStringLiteral("u"))), QStringLiteral("ok"));
+        const auto received = fixture.server.received();
+        QCOMPARE(received.size(), std::size_t(1));
+        QCOMPARE(received[0].header("Authorization"), std::optional<std::string>());
     }
 };
 

@@ -233,53 +233,50 @@ private Q_SLOTS:
             QCOMPARE(door.roomIndex, 0);
     }
 
+    // A hand-built dungeon: 3 rooms upstairs, 2 below, 5 doors (2 open). Every line but
+    // the drawn room kinds and hooks is written out here as the reader must see it.
     void descriptionStructure()
     {
-        for (const int roomCount : {4, 6, 10, 16}) {
-            for (quint64 seed = 100; seed < 110; ++seed) {
-                const QString theme = QStringLiteral("Vulcanico");
-                DungeonRandom random(seed);
-                const Dungeon dungeon = generateDungeonLayout(roomCount, random);
-                (void)drawDungeonMap(dungeon, theme, random);
-                const QString text = describeDungeon(dungeon, theme, random);
+        Dungeon dungeon;
+        dungeon.rooms = {{20, 13, 8, 7}, {2, 2, 5, 4}, {30, 2, 5, 4}, {20, 45, 8, 7}, {2, 34, 5, 4}};
+        dungeon.floors = {DungeonFloor{0, 3}, DungeonFloor{3, 5}};
+        const auto door = [](int room, bool open) { return DungeonDoor{QPointF(100, 100), true, room, 1, open}; };
+        dungeon.doors = {door(0, true), door(0, false), door(2, false), door(3, true), door(3, false)};
+        DungeonRandom random(7);
+        const QStringList lines = describeDungeon(dungeon, QStringLiteral("Vulcanico"), random).split('\n');
 
-                QVERIFY(text.endsWith(QStringLiteral(".\n\n")));
-                const QStringList lines = text.split('\n');
-                const auto open = std::count_if(dungeon.doors.cbegin(), dungeon.doors.cend(),
-                                                [](const DungeonDoor &door) { return door.open; });
-                QCOMPARE(lines[0], QStringLiteral("Dungeon Vulcanico su 2 piani con %1 stanze collegate.").arg(dungeon.rooms.size()));
-                QCOMPARE(lines[1], QStringLiteral("Porte aperte: %1  •  Porte chiuse: %2.").arg(open).arg(dungeon.doors.size() - open));
-                QCOMPARE(lines[2], QStringLiteral("Legenda mappa: tavola = porta aperta, sbarra = porta chiusa."));
-                QCOMPARE(lines[3], QStringLiteral("Scale: la stanza 1 di ciascun piano collega i livelli; gradini marcati sulla mappa."));
-                QCOMPARE(lines[4], QStringLiteral("Arredi: brande, colonne, altari, bauli e bracieri."));
-                QCOMPARE(lines[5], QStringLiteral("Mappa originale generata localmente, senza connessione."));
-                QCOMPARE(lines[6], QString());
-
-                int at = 7;
-                for (int k = 0; k < 2; ++k) {
-                    const DungeonFloor &floor = dungeon.floors[k];
-                    QCOMPARE(lines[at++], QStringLiteral("PIANO %1: %2 stanze.").arg(k + 1).arg(floor.count()));
-                    for (int index = floor.start; index < floor.end; ++index) {
-                        const int m = index - floor.start + 1;
-                        const QString prefix = QStringLiteral("Stanza %1: ").arg(m);
-                        QVERIFY(lines[at].startsWith(prefix));
-                        QVERIFY(kRoomKinds.contains(lines[at].mid(prefix.size()).chopped(1)));
-                        ++at;
-                        QCOMPARE(lines[at++], QStringLiteral("  Arredo: %1.").arg(kFurnishings[(m - 1) % 5]));
-                        QVERIFY(lines[at].startsWith(QStringLiteral("  ")));
-                        QVERIFY(kHooks.contains(lines[at].mid(2).chopped(1)));
-                        ++at;
-                        QStringList states;
-                        for (const DungeonDoor &door : dungeon.doors) {
-                            if (door.roomIndex == index)
-                                states.append(door.open ? QStringLiteral("aperta") : QStringLiteral("chiusa"));
-                        }
-                        QCOMPARE(lines[at++], QStringLiteral("  Porte: %1.").arg(states.join(QStringLiteral(", "))));
-                    }
-                    QCOMPARE(lines[at++], QString());
-                }
-                QCOMPARE(at, lines.size() - 1);
+        const QStringList expected{
+            "Dungeon Vulcanico su 2 piani con 5 stanze collegate.",
+            "Porte aperte: 2  •  Porte chiuse: 3.",
+            "Legenda mappa: tavola = porta aperta, sbarra = porta chiusa.",
+            "Scale: la stanza 1 di ciascun piano collega i livelli; gradini marcati sulla mappa.",
+            "Arredi: brande, colonne, altari, bauli e bracieri.",
+            "Mappa originale generata localmente, senza connessione.",
+            "",
+            "PIANO 1: 3 stanze.",
+            "Stanza 1: *", "  Arredo: colonne di pietra intorno alla scala.", "  *", "  Porte: aperta, chiusa.",
+            "Stanza 2: *", "  Arredo: brande di legno con coperte consunte.", "  *", "  Porte: nessuna.",
+            "Stanza 3: *", "  Arredo: un tavolo scheggiato e sgabelli rovesciati.", "  *", "  Porte: chiusa.",
+            "",
+            "PIANO 2: 2 stanze.",
+            "Stanza 1: *", "  Arredo: colonne di pietra intorno alla scala.", "  *", "  Porte: aperta, chiusa.",
+            "Stanza 2: *", "  Arredo: brande di legno con coperte consunte.", "  *", "  Porte: nessuna.",
+            "",
+            "",
+        };
+        QCOMPARE(lines.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QString &want = expected.at(i);
+            if (!want.endsWith(QLatin1Char('*'))) {
+                QCOMPARE(lines.at(i), want);
+                continue;
             }
+            // The drawn parts: a room kind or a hook from their tables, closed by a full stop.
+            const QString prefix = want.chopped(1);
+            QVERIFY2(lines.at(i).startsWith(prefix) && lines.at(i).endsWith(QLatin1Char('.')), qPrintable(lines.at(i)));
+            const QString drawn = lines.at(i).mid(prefix.size()).chopped(1);
+            const QStringList &table = prefix.startsWith(QLatin1String("Stanza")) ? kRoomKinds : kHooks;
+            QVERIFY2(table.contains(drawn), qPrintable(lines.at(i)));
         }
     }
 

@@ -2,6 +2,8 @@
 #include "cli/oracle_commands.h"
 
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -73,7 +75,6 @@ private Q_SLOTS:
         QTest::newRow("encounter without setting") << QStringList{"questory", "encounter"} << "Scenario: un luogo inesplorato.\n";
         QTest::newRow("item") << QStringList{"questory", "item", "--rarity", "raro", "--type", "Spada lunga", "--theme", "Brace"}
                               << "Tipo: Spada lunga\nRarità: raro\nTema: Brace\n";
-        QTest::newRow("name") << QStringList{"questory", "name", "--style", "Nano"} << " ";
         QTest::newRow("help") << QStringList{"questory", "dungeon", "--help"} << "--rooms <N>";
     }
     void textCommands()
@@ -95,6 +96,60 @@ private Q_SLOTS:
         QVERIFY(outcome.out.startsWith(QStringLiteral("Dungeon Ghiaccio su 2 piani con 6 stanze collegate.\n")));
         QVERIFY(outcome.out.contains(QStringLiteral("PIANO 2: 3 stanze.\n")));
         QCOMPARE(QImage(m_folder.filePath(QStringLiteral("map.png"))).size(), QSize(1296, 1680));
+    }
+
+    // A dwarf name is two words made of the dwarf syllables: head+tail, tail+head.
+    void nameFollowsStyle()
+    {
+        const Outcome outcome = run({"questory", "name", "--style", "Nano"}, m_folder.path());
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(dwarfName().match(outcome.out).hasMatch(), qPrintable(outcome.out));
+        QCOMPARE(outcome.err, QString());
+    }
+
+    // The built program, through main(): Qt's own options must not eat a subcommand's,
+    // and anything unknown prints the usage instead of opening the window.
+    void mainPath_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("unknown subcommand") << QStringList{"backup", "--out", "x"} << 2 << "unknown command or option \"backup\"";
+        QTest::newRow("unknown option") << QStringList{"--out", "x"} << 2 << "unknown command or option \"--out\"";
+        QTest::newRow("stray word") << QStringList{"campaigns"} << 2 << "Usage: questory";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+        QTest::newRow("subcommand's bad option") << QStringList{"name", "--stile", "Elfo"} << 2 << "stile";
+    }
+    void mainPath()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        QProcess program;
+        program.start(QStringLiteral(QUESTORY_EXECUTABLE), arguments);
+        QVERIFY(program.waitForStarted());
+        // A window that opened would never finish by itself.
+        QVERIFY2(program.waitForFinished(60000), "the program did not exit");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QString errText = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(errText.contains(err), qPrintable(errText));
+        if (exitCode == 0)
+            QVERIFY(program.readAllStandardOutput().contains("questory name"));
+    }
+
+    void mainPathKeepsSubcommandStyle()
+    {
+        // Casual names would match the dwarf pattern one time in nine; three runs in a row
+        // rule out an ignored --style.
+        for (int run = 0; run < 3; ++run) {
+            QProcess program;
+            program.start(QStringLiteral(QUESTORY_EXECUTABLE), {QStringLiteral("name"), QStringLiteral("--style"), QStringLiteral("Nano")});
+            QVERIFY(program.waitForFinished(60000));
+            QCOMPARE(program.exitCode(), 0);
+            const QString out = QString::fromUtf8(program.readAllStandardOutput());
+            QVERIFY2(dwarfName().match(out).hasMatch(), qPrintable(out));
+        }
     }
 
     void badArguments_data()
@@ -129,6 +184,13 @@ private Q_SLOTS:
     }
 
 private:
+    static QRegularExpression dwarfName()
+    {
+        const QString heads = QStringLiteral("(Brom|Dora|Gim|Grun|Krag|Thora|Ulf|Varn|Dur|Hel)");
+        const QString tails = QStringLiteral("(bar|din|grim|hild|mar|rak|stenn|var|dora|mli)");
+        return QRegularExpression(QStringLiteral("^") + heads + tails + QLatin1Char(' ') + tails + heads + QStringLiteral("\n$"));
+    }
+
     QTemporaryDir m_folder;
 };
 

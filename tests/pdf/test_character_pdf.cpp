@@ -369,14 +369,18 @@ private Q_SLOTS:
         QVERIFY(!failed.first().first().toString().isEmpty());
         QVERIFY(!printer.isBusy());
 
-        QTimer::singleShot(50, this, [] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *dialog = qobject_cast<QPrintDialog *>(w); dialog && dialog->isVisible())
-                    dialog->reject();
-            }
-        });
         printer.print(QVariant::fromValue(fixture(QStringLiteral("aria.json"))), true);
         QVERIFY(printer.isBusy());
+        // Answer the dialog once it is on screen, however long that takes.
+        const auto shownDialog = [] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QPrintDialog *>(w); dialog && dialog->isVisible())
+                    return dialog;
+            }
+            return static_cast<QPrintDialog *>(nullptr);
+        };
+        QTRY_VERIFY(shownDialog() != nullptr);
+        shownDialog()->reject();
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toString(), QStringLiteral("cancelled"));
         QVERIFY(!printer.isBusy());

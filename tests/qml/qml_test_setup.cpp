@@ -10,11 +10,18 @@ namespace questory::test {
 
 namespace {
 QStringList s_systemLanguages{QStringLiteral("en-US")};
+
+// The bundled SRD bestiary, as the program loads it: the screens are tested over it.
+QList<MonsterTemplate> bundledMonsters()
+{
+    static const QList<MonsterTemplate> monsters = QCoro::waitFor(loadSrdMonsterCatalog());
+    return monsters;
+}
 }
 
 QmlTestServices::QmlTestServices()
     : repository(preferences)
-    , store(repository, {})
+    , store(repository, bundledMonsters())
     , messages(nullptr)
     , game(store, messages)
 {
@@ -78,6 +85,42 @@ void Fixtures::addEncounter(const QString &campaignId)
     QCoro::waitFor(m_services.store.addEncounter(campaignId, {}, QStringLiteral("Ambush")));
 }
 
+namespace {
+
+Json jsonOf(QVariantMap fields, const QString &id)
+{
+    if (!fields.contains(QStringLiteral("id")))
+        fields.insert(QStringLiteral("id"), id);
+    return json::parse(QJsonDocument::fromVariant(fields).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+QString Fixtures::addCharacterWith(const QString &campaignId, const QVariantMap &fields)
+{
+    QVariantMap withCampaign = fields;
+    withCampaign.insert(QStringLiteral("campaignId"), campaignId);
+    const Character character = Character::fromJson(jsonOf(withCampaign, m_services.store.newId()));
+    return QCoro::waitFor(m_services.store.addCharacter(character)).id;
+}
+
+QString Fixtures::addCustomMonster(const QVariantMap &fields)
+{
+    QVariantMap custom = fields;
+    custom.insert(QStringLiteral("isCustom"), true);
+    const MonsterTemplate monster = MonsterTemplate::fromJson(jsonOf(custom, m_services.store.newId()));
+    QCoro::waitFor(m_services.store.addCustomMonster(monster));
+    return monster.id;
+}
+
+QString Fixtures::addEncounterWith(const QString &campaignId, const QString &name, const QVariantList &combatants)
+{
+    QList<Combatant> list;
+    for (const QVariant &fields : combatants)
+        list.append(Combatant::fromJson(jsonOf(fields.toMap(), m_services.store.newId())));
+    return QCoro::waitFor(m_services.store.addEncounter(campaignId, list, name)).id;
+}
+
 QString Fixtures::addSession(const QString &campaignId, const QString &title, const QString &date, const QString &summary,
                              const QString &loot)
 {
@@ -89,6 +132,15 @@ QString Fixtures::addSession(const QString &campaignId, const QString &title, co
 void Fixtures::deleteCampaign(const QString &campaignId)
 {
     QCoro::waitFor(m_services.store.deleteCampaign(campaignId));
+}
+
+void Fixtures::setCampaignCreatedAt(const QString &campaignId, const QString &createdAt)
+{
+    auto campaign = m_services.store.campaignById(campaignId);
+    if (!campaign)
+        return;
+    campaign->createdAt = DateTime::parse(createdAt).value_or(campaign->createdAt);
+    QCoro::waitFor(m_services.store.updateCampaign(*campaign));
 }
 
 QVariantList Fixtures::stored(const QString &key) const

@@ -49,10 +49,17 @@ public:
                                     const QString &dmName = QString(), const QString &description = QString());
     Q_INVOKABLE void addCharacter(const QString &campaignId);
     Q_INVOKABLE void addEncounter(const QString &campaignId);
+    // Records from their JSON form (a JS object); "id" (and "campaignId") are filled in
+    // when missing. Each returns the record's id.
+    Q_INVOKABLE QString addCharacterWith(const QString &campaignId, const QVariantMap &fields);
+    Q_INVOKABLE QString addCustomMonster(const QVariantMap &fields);
+    Q_INVOKABLE QString addEncounterWith(const QString &campaignId, const QString &name, const QVariantList &combatants);
     // date is ISO-8601 ("2025-03-14T20:15:00"); empty means now.
     Q_INVOKABLE QString addSession(const QString &campaignId, const QString &title, const QString &date = QString(),
                                    const QString &summary = QString(), const QString &loot = QString());
     Q_INVOKABLE void deleteCampaign(const QString &campaignId);
+    // Moves a campaign's creation time (ISO-8601), so list order and creation order differ.
+    Q_INVOKABLE void setCampaignCreatedAt(const QString &campaignId, const QString &createdAt);
     // The stored JSON list under key, parsed (an array of objects).
     Q_INVOKABLE QVariantList stored(const QString &key) const;
     // The stored text under key, or undefined.

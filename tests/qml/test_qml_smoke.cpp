@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCoro/QCoroTask>
 
@@ -43,9 +44,35 @@ QList<std::pair<QString, QString>> moduleFiles()
     return files;
 }
 
+// Every popup (dialogs, sheets, menus) and every QtQuick.Dialogs dialog (file dialogs)
+// the object holds, itself included.
+QList<QObject *> dialogsOf(QObject *object)
+{
+    QList<QObject *> found;
+    const auto isDialog = [](QObject *candidate) {
+        return candidate->inherits("QQuickPopup") || candidate->inherits("QQuickAbstractDialog");
+    };
+    if (isDialog(object))
+        found.append(object);
+    for (QObject *child : object->findChildren<QObject *>()) {
+        if (isDialog(child))
+            found.append(child);
+    }
+    return found;
+}
+
+bool isShown(QObject *dialog)
+{
+    // A popup is shown once opened; a QtQuick.Dialogs dialog once visible.
+    const QVariant opened = dialog->property("opened");
+    return opened.isValid() ? opened.toBool() : dialog->property("visible").toBool();
+}
+
 } // namespace
 
-// Loads every QML file of the module and fails on any QML warning or error.
+// Loads every QML file of the module, opens every dialog it holds (file dialogs too, so
+// a QML module the dialog needs and the machine lacks fails here, not in a user's hands),
+// and fails on any QML warning or error.
 class TestQmlSmoke : public QObject
 {
     Q_OBJECT
@@ -101,9 +128,26 @@ private Q_SLOTS:
         component.setInitialProperties(object, accepted);
         component.completeCreate();
         QVERIFY2(component.errors().isEmpty(), qPrintable(component.errorString()));
-        QTest::qWait(50);
+        QVERIFY(QQuickTest::qWaitForPolish(&m_host));
+
+        for (QObject *dialog : dialogsOf(object)) {
+            const QByteArray name = dialog->metaObject()->className();
+            // A dialog inside a closed sheet has no window of its own yet: show it over the host.
+            if (dialog->inherits("QQuickPopup")) {
+                auto *parentItem = dialog->property("parent").value<QQuickItem *>();
+                if (!parentItem || !parentItem->window())
+                    dialog->setProperty("parent", QVariant::fromValue(m_host.contentItem()));
+            }
+            QVERIFY2(QMetaObject::invokeMethod(dialog, "open"), name.constData());
+            QTRY_VERIFY2(isShown(dialog), name.constData());
+            QVERIFY(QQuickTest::qWaitForPolish(&m_host));
+            QVERIFY2(QMetaObject::invokeMethod(dialog, "close"), name.constData());
+            QTRY_VERIFY2(!isShown(dialog), name.constData());
+        }
+
         delete object;
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
     }
 

@@ -53,8 +53,9 @@ TestCase {
 
     function test_cardsShowTheirFiguresNewestFirst() {
         const plain = Fixtures.addCampaign("Plain")
-        wait(2)
         const rich = Fixtures.addCampaign("Rich", "5.5e", "Ada", "A long story")
+        Fixtures.setCampaignCreatedAt(plain, "2030-01-01T10:00:00")
+        Fixtures.setCampaignCreatedAt(rich, "2030-01-02T10:00:00")
         Fixtures.addCharacter(rich)
         Fixtures.addCharacter(rich)
         Fixtures.addSession(rich, "One")
@@ -75,6 +76,21 @@ TestCase {
         verify(!findChild(cards[1], "cardDm").visible)
         verify(!findChild(cards[1], "cardDescription").visible)
         compare(findChild(cards[1], "characterStat").value, 0)
+    }
+
+    // The stored order says newest added first; the cards must follow the creation dates.
+    function test_cardsFollowCreationDatesNotTheStoredOrder() {
+        const older = Fixtures.addCampaign("Older")
+        const newer = Fixtures.addCampaign("Newer")
+        Fixtures.setCampaignCreatedAt(older, "2031-01-01T10:00:00")
+        Fixtures.setCampaignCreatedAt(newer, "2030-01-01T10:00:00")
+        const harness = open()
+        let names = []
+        tryVerify(() => {
+            names = visibleCards(harness.current).map(card => findChild(card, "cardName").text)
+            return names.length === 2 && names[0] === "Older"
+        }, 5000, "cards in order " + names)
+        compare(names, ["Older", "Newer"])
     }
 
     function test_tapOnACardOpensItsCampaign() {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -227,8 +228,33 @@ int main(int argc, char *argv[])
             if (QObject *fab = shooter.current()->findChild<QObject *>(QStringLiteral("fab-encounters")))
                 QMetaObject::invokeMethod(fab, "clicked");
         });
+        shooter.shoot(QStringLiteral("custom-monster"), [&] {
+            QObject *sheet = shooter.current()->findChild<QObject *>(QStringLiteral("newEncounterSheet"));
+            QObject *dialog = sheet ? sheet->findChild<QObject *>(QStringLiteral("customMonsterDialog")) : nullptr;
+            if (dialog)
+                QMetaObject::invokeMethod(dialog, "open");
+        });
         shooter.call("show", QStringLiteral("EncounterScreen"), QVariantMap{{"encounterId", fight.id}});
         shooter.shoot(QStringLiteral("encounter-tracker"));
+    }
+
+    // The character editor, at its top and scrolled to the switches, and the roll sheet.
+    {
+        const Character character = services->gameStore().charactersOf(rich).first();
+        shooter.call("show", QStringLiteral("CharacterEditScreen"),
+                     QVariantMap{{"campaignId", rich}, {"character", QVariant::fromValue(character)}});
+        shooter.shoot(QStringLiteral("character-edit"));
+        shooter.shoot(QStringLiteral("character-edit-switches"), [&] {
+            if (auto *npc = shooter.current()->findChild<QQuickItem *>(QStringLiteral("npcSwitch"))) {
+                QQuickItem *flick = npc->parentItem()->parentItem()->parentItem();
+                flick->setProperty("contentY", std::max(0.0, npc->y() - 300));
+            }
+        });
+        shooter.call("show", QStringLiteral("CampaignDetailScreen"), QVariantMap{{"campaignId", rich}, {"currentTab", 0}});
+        shooter.shoot(QStringLiteral("roll-sheet"), [&] {
+            if (QObject *page = shooter.current()->findChild<QObject *>(QStringLiteral("charactersPage")))
+                QMetaObject::invokeMethod(page, "openRollSheet");
+        });
     }
 
     delete driver;

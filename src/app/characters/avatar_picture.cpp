@@ -37,7 +37,8 @@ AvatarPicture::AvatarPicture(QQuickItem *parent)
 
 QImage AvatarPicture::resolve(const QString &avatarPath, const QString &avatarData)
 {
-    if (!avatarData.isEmpty())
+    // Data that is not Base64 is no data; Base64 that is no picture shows the initial.
+    if (isAvatarBase64(avatarData))
         return decodeCached(avatarData);
     if (!avatarPath.isEmpty() && !avatarPath.startsWith(QLatin1String("preset_")))
         return loadAvatarFile(avatarPath);

@@ -146,13 +146,19 @@ void CharacterEditor::applyCustomOption(const QString &field, const QString &tex
         abandonCustomOption();
         return;
     }
-    if (field == QLatin1String("race")) {
-        m_race = trimmed;
-        Q_EMIT raceChanged();
-    } else if (field == QLatin1String("className")) {
-        m_className = trimmed;
-        Q_EMIT classNameChanged();
+    QString *target = field == QLatin1String("race") ? &m_race : field == QLatin1String("className") ? &m_className : nullptr;
+    if (!target)
+        return;
+    // The drop-down still shows "Custom...": an unchanged value would not redraw it.
+    if (*target == trimmed) {
+        abandonCustomOption();
+        return;
     }
+    *target = trimmed;
+    if (target == &m_race)
+        Q_EMIT raceChanged();
+    else
+        Q_EMIT classNameChanged();
 }
 
 void CharacterEditor::abandonCustomOption()

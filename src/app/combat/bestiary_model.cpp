@@ -79,22 +79,69 @@ void BestiaryModel::setQuery(const QString &query)
     if (normalized == m_normalizedQuery)
         return;
     m_normalizedQuery = normalized;
-    refilter();
+    refilterInPlace();
+}
+
+QList<int> BestiaryModel::passing() const
+{
+    QList<int> visible;
+    visible.reserve(m_entries.size());
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const QStringList &texts = m_entries.at(i).haystack;
+        if (m_normalizedQuery.isEmpty()
+            || std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) { return text.contains(m_normalizedQuery); }))
+            visible.append(i);
+    }
+    return visible;
 }
 
 void BestiaryModel::refilter()
 {
     const int before = count();
     beginResetModel();
-    m_visible.clear();
-    m_visible.reserve(m_entries.size());
-    for (int i = 0; i < m_entries.size(); ++i) {
-        const QStringList &texts = m_entries.at(i).haystack;
-        if (m_normalizedQuery.isEmpty()
-            || std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) { return text.contains(m_normalizedQuery); }))
-            m_visible.append(i);
-    }
+    m_visible = passing();
     endResetModel();
+    if (before != count())
+        Q_EMIT countChanged();
+}
+
+// A new query removes and inserts only the rows that change, in runs: a reset would send
+// the list back to its top and hand focus to its first row, away from the search field
+// that sits in the list's header.
+void BestiaryModel::refilterInPlace()
+{
+    const int before = count();
+    const QList<int> target = passing();
+    // Both lists ascend through m_entries, so one walk finds every difference.
+    int row = 0;
+    qsizetype next = 0;
+    while (row < m_visible.size() || next < target.size()) {
+        if (row < m_visible.size() && next < target.size() && m_visible.at(row) == target.at(next)) {
+            ++row;
+            ++next;
+            continue;
+        }
+        // A run of rows that the new query drops.
+        int last = row;
+        while (last < m_visible.size() && (next >= target.size() || m_visible.at(last) < target.at(next)))
+            ++last;
+        if (last > row) {
+            beginRemoveRows({}, row, last - 1);
+            m_visible.remove(row, last - row);
+            endRemoveRows();
+            continue;
+        }
+        // A run of rows that the new query adds before the next kept one.
+        qsizetype end = next;
+        while (end < target.size() && (row >= m_visible.size() || target.at(end) < m_visible.at(row)))
+            ++end;
+        beginInsertRows({}, row, row + int(end - next) - 1);
+        for (qsizetype i = next; i < end; ++i)
+            m_visible.insert(row + int(i - next), target.at(i));
+        endInsertRows();
+        row += int(end - next);
+        next = end;
+    }
     if (before != count())
         Q_EMIT countChanged();
 }

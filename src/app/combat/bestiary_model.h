@@ -78,6 +78,9 @@ private:
     };
 
     void refilter();
+    void refilterInPlace();
+    // The rows of m_entries that pass the query, ascending.
+    QList<int> passing() const;
 
     QList<Entry> m_entries;
     QList<int> m_visible; // indexes into m_entries

@@ -99,12 +99,11 @@ QVariantList NewEncounterSheet::party() const
 {
     QVariantList rows;
     for (const Character &character : m_characters) {
+        // One multi-argument arg(): a chained one would expand a "%n" inside a translation.
         const QString subtitle = QStringLiteral("%1 %2 • %3 %4 • %5 %6")
-                                     .arg(qtTrId("armorClass"))
-                                     .arg(character.armorClass)
-                                     .arg(character.maxHp)
-                                     .arg(qtTrId("currentHitPointsShort"), qtTrId("levelShort"))
-                                     .arg(character.level);
+                                     .arg(qtTrId("armorClass"), QString::number(character.armorClass),
+                                          QString::number(character.maxHp), qtTrId("currentHitPointsShort"),
+                                          qtTrId("levelShort"), QString::number(character.level));
         rows.append(QVariantMap{{QStringLiteral("characterId"), character.id},
                                 {QStringLiteral("name"), character.name},
                                 {QStringLiteral("subtitle"), subtitle},
@@ -186,7 +185,8 @@ QList<Combatant> NewEncounterSheet::buildCombatants() const
         for (int i = 1; i <= n; ++i) {
             Combatant combatant;
             combatant.id = m_store->newId();
-            combatant.name = n > 1 ? QStringLiteral("%1 %2").arg(monster->name).arg(i) : monster->name;
+            // Joined, not formatted: a name may itself hold "%2".
+            combatant.name = n > 1 ? monster->name + QLatin1Char(' ') + QString::number(i) : monster->name;
             combatant.initiative = monster->dexMod;
             combatant.dexMod = monster->dexMod;
             combatant.maxHp = monster->hp;

@@ -35,6 +35,18 @@ ItemDelegate {
     padding: 16
     onClicked: editRequested()
     onPressAndHold: quickActionsRequested()
+    // The desktop's ways to the long press: right click and the menu key (or Shift+F10).
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: card.quickActionsRequested()
+    }
+    Keys.onMenuPressed: quickActionsRequested()
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)) {
+            event.accepted = true
+            card.quickActionsRequested()
+        }
+    }
 
     background: Rectangle {
         radius: Theme.cardRadius
@@ -73,7 +85,13 @@ ItemDelegate {
     component MiniAction: Button {
         property string iconName
         flat: true
-        implicitHeight: Math.max(32, implicitContentHeight + 8)
+        // The style's tall vertical padding and insets would squeeze the 16 px icon to a
+        // few pixels inside a 32 px button.
+        topInset: 0
+        bottomInset: 0
+        topPadding: 8
+        bottomPadding: 8
+        implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
         leftPadding: 8
         rightPadding: 8
         font.pixelSize: 12
@@ -122,7 +140,8 @@ ItemDelegate {
                 objectName: "classLine"
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
-                text: card.classLine
+                // "Lvl. 2" never breaks between its two halves.
+                text: card.classLine.split(qsTrId("levelShort") + " ").join(qsTrId("levelShort") + "\u00a0")
                 font.pixelSize: 13 // 12.5 rounded: pixel sizes are whole
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
@@ -171,31 +190,48 @@ ItemDelegate {
             abilities: card.abilities
         }
 
-        RowLayout {
+        GridLayout {
+            id: actionRow
             Layout.fillWidth: true
             Layout.topMargin: 10
-            spacing: 0
+            columnSpacing: 0
+            rowSpacing: 0
+            // Where the three actions and the proficiency line do not fit side by side,
+            // the line moves below them, right-aligned, instead of being cut.
+            readonly property bool stacked: healAction.implicitWidth + damageAction.implicitWidth
+                                            + diceAction.implicitWidth + proficiencyLine.implicitWidth + 8 > width
+            columns: 4
             MiniAction {
+                id: healAction
                 objectName: "healAction"
                 iconName: "heart_outline"
                 text: qsTrId("heal")
                 onClicked: card.healRequested()
             }
             MiniAction {
+                id: damageAction
                 objectName: "damageAction"
                 iconName: "bolt"
                 text: qsTrId("damage")
                 onClicked: card.damageRequested()
             }
             MiniAction {
+                id: diceAction
                 objectName: "diceAction"
                 iconName: "dice"
                 text: qsTrId("dice")
                 onClicked: card.diceRequested()
             }
+            // Takes the line's place in the first row when the line moves below.
+            Item {
+                visible: actionRow.stacked
+                Layout.fillWidth: true
+            }
             Label {
+                id: proficiencyLine
                 objectName: "proficiencyLine"
                 Layout.fillWidth: true
+                Layout.columnSpan: actionRow.stacked ? 4 : 1
                 horizontalAlignment: Text.AlignRight
                 text: qsTrId("proficiencyShort") + " +" + card.proficiencyBonus + " • "
                       + qsTrId("passivePerceptionShort") + " " + card.passivePerception

@@ -124,11 +124,17 @@ Page {
                 Layout.fillWidth: true
                 spacing: 12
                 FilledTextField {
+                    id: subclassField
                     objectName: "subclassField"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
                     label: qsTrId("subclassOptional")
+                    // Filled when the character is loaded, which may come after this field.
                     Component.onCompleted: text = editor.shownSubclass()
+                    Connections {
+                        target: editor
+                        function onLoaded() { subclassField.text = editor.shownSubclass() }
+                    }
                     input.onTextEdited: editor.subclass = text
                 }
                 NumberField {
@@ -141,14 +147,20 @@ Page {
                 }
             }
 
-            RowLayout {
+            GridLayout {
+                id: hitPointRow
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                spacing: 12
+                columnSpacing: 12
+                rowSpacing: 12
+                // Below 400 px three fields cannot hold "Maximum hit points": it takes a
+                // row of its own above the other two.
+                columns: root.width < Theme.compactBreakpoint ? 2 : 3
                 NumberField {
                     objectName: "maxHpField"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    Layout.columnSpan: hitPointRow.columns === 2 ? 2 : 1
                     label: qsTrId("maxHitPoints")
                     input.font.weight: Font.DemiBold
                     text: editor.maxHp
@@ -209,9 +221,15 @@ Page {
                         maximumLength: 2
                         color: Theme.textPrimary
                         property string accepted: ""
-                        Component.onCompleted: {
+                        function showStored() {
                             accepted = String(editor.abilities.asList()[index])
                             text = accepted
+                        }
+                        // The character may be loaded after this field is made.
+                        Component.onCompleted: showStored()
+                        Connections {
+                            target: editor
+                            function onLoaded() { abilityField.showStored() }
                         }
                         onTextEdited: {
                             if (!editor.acceptAbilityText(text)) {
@@ -229,14 +247,18 @@ Page {
             }
 
             SwitchDelegate {
+                id: npcSwitch
                 objectName: "npcSwitch"
                 Layout.fillWidth: true
+                // With a text the style puts the switch at the right edge, as for inspiration.
+                text: qsTrId("npcMonster")
                 checked: editor.isNpc
                 onToggled: editor.isNpc = checked
                 contentItem: Column {
-                    rightPadding: 56
-                    Label { text: qsTrId("npcMonster"); color: Theme.textPrimary; font.pixelSize: 15; width: parent.width; wrapMode: Text.Wrap }
-                    Label { text: qsTrId("hideFromPlayerList"); color: Theme.textDim; font.pixelSize: 12; width: parent.width; wrapMode: Text.Wrap }
+                    // The labels stop before the switch instead of running under it.
+                    readonly property real textWidth: Math.max(0, width - npcSwitch.indicator.width - npcSwitch.spacing)
+                    Label { objectName: "npcTitle"; text: npcSwitch.text; color: Theme.textPrimary; font.pixelSize: 15; width: parent.textWidth; wrapMode: Text.Wrap }
+                    Label { objectName: "npcSubtitle"; text: qsTrId("hideFromPlayerList"); color: Theme.textDim; font.pixelSize: 12; width: parent.textWidth; wrapMode: Text.Wrap }
                 }
             }
             SwitchDelegate {

@@ -53,6 +53,7 @@ Item {
     CharacterSheetPrinter {
         id: printer
         onFailed: (message) => Messages.show(qsTrId("pdfExportFailed").arg(message))
+        onFinished: (outcome) => Messages.show(outcome === "completed" ? qsTrId("pdfReady") : qsTrId("pdfCancelled"))
     }
 
     ListView {

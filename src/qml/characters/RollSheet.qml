@@ -47,6 +47,62 @@ Drawer {
         flat: false
     }
 
+    // Buttons that wrap like a Flow, but with every line centred, a wrapped second line
+    // included.
+    component CentredFlow: Item {
+        id: flow
+        property real spacing: 6
+        implicitHeight: laidOutHeight
+        property real laidOutHeight: 0
+
+        function relayout() {
+            const items = []
+            // Not by `visible`: that is false for everything while the sheet is closed.
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].implicitWidth > 0)
+                    items.push(children[i])
+            }
+            let lines = [[]]
+            let used = 0
+            for (const item of items) {
+                const line = lines[lines.length - 1]
+                const needed = (line.length > 0 ? spacing : 0) + item.implicitWidth
+                if (line.length > 0 && used + needed > width) {
+                    lines.push([item])
+                    used = item.implicitWidth
+                } else {
+                    line.push(item)
+                    used += needed
+                }
+            }
+            let y = 0
+            for (const line of lines) {
+                if (line.length === 0)
+                    continue
+                let lineWidth = -spacing
+                let lineHeight = 0
+                for (const item of line) {
+                    lineWidth += item.implicitWidth + spacing
+                    lineHeight = Math.max(lineHeight, item.implicitHeight)
+                }
+                let x = Math.max(0, Math.round((width - lineWidth) / 2))
+                for (const item of line) {
+                    item.x = x
+                    item.y = y
+                    item.width = item.implicitWidth
+                    item.height = item.implicitHeight
+                    x += item.implicitWidth + spacing
+                }
+                y += lineHeight + spacing
+            }
+            laidOutHeight = Math.max(0, y - spacing)
+        }
+
+        onWidthChanged: Qt.callLater(relayout)
+        onChildrenChanged: Qt.callLater(relayout)
+        Component.onCompleted: Qt.callLater(relayout)
+    }
+
     Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 24
@@ -129,11 +185,9 @@ Drawer {
                 }
             }
 
-            Flow {
+            CentredFlow {
+                objectName: "singleDiceRow"
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 6
                 Repeater {
                     model: rollState.singleDice
                     delegate: DieButton {
@@ -145,10 +199,9 @@ Drawer {
                 }
             }
 
-            Flow {
+            CentredFlow {
+                objectName: "dicePoolRow"
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 6
                 Repeater {
                     model: rollState.dicePools
                     delegate: DieButton {

@@ -17,6 +17,9 @@ AppDialog {
 
     signal saved(var monster)
 
+    // Enter saves like the Save button, checks included.
+    enterAction: function () { dialog.save() }
+
     function save() {
         const monster = form.result()
         if (monster === undefined || monster === null)
@@ -75,9 +78,12 @@ AppDialog {
                     onEdited: (value) => form.hitPoints = value
                 }
             }
-            RowLayout {
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: 12
+                columnSpacing: 12
+                rowSpacing: 12
+                // In a narrow window "Challenge rating (optional)" needs the whole row.
+                columns: fields.width < 340 ? 1 : 2
                 FormField {
                     objectName: "dexField"
                     Layout.fillWidth: true

@@ -242,7 +242,8 @@ Page {
                     }
                     Item { Layout.fillWidth: true }
                 }
-                CombatHpBar {
+                HpBar {
+                    objectName: "combatantHpBar"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 8
                     current: card.currentHp

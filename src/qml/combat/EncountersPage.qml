@@ -123,10 +123,23 @@ Item {
         objectName: "encounterCard"
         padding: 16
         onClicked: root.openTracker(card.encounterId)
-        onPressAndHold: {
+        function askToDelete() {
             deleteDialog.encounterId = card.encounterId
             deleteDialog.encounterName = card.name
             deleteDialog.open()
+        }
+        // A long press, or the desktop's ways to the same: right click, the menu key.
+        onPressAndHold: askToDelete()
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: card.askToDelete()
+        }
+        Keys.onMenuPressed: card.askToDelete()
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)) {
+                event.accepted = true
+                card.askToDelete()
+            }
         }
 
         background: Rectangle {

@@ -123,6 +123,9 @@ Drawer {
             // Keep the search field (in the header) while the list changes under it.
             headerPositioning: ListView.InlineHeader
             reuseItems: true
+            // No current row: the view would hand its focus to a new current row whenever
+            // the filter changes the rows, taking it from the search field.
+            currentIndex: -1
 
             header: Column {
                 width: bestiaryList.width

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Questory
 
-// The program's dialog frame: modal, centred, rounded, over a dark veil. Enter accepts
-// it (its primary action); Escape and a tap outside reject it.
+// The program's dialog frame: modal, centred, rounded, over a dark veil. Enter runs its
+// primary action (accept, or enterAction when set); Escape and a tap outside reject it.
 Dialog {
     id: dialog
     property bool acceptsOnEnter: true
+    // What Enter does when the primary button is not the box's accept button (a Save that
+    // validates first): the same function that button calls.
+    property var enterAction: null
 
     modal: true
     focus: true
@@ -24,7 +27,9 @@ Dialog {
     }
 
     // The title wraps inside a plain item: a wrapping Label as the header itself makes
-    // the dialog's height depend on itself whenever the window is resized.
+    // the dialog's height depend on itself whenever the window is resized. Its width
+    // follows the dialog's, not the header's: the dialog lays the header out from its
+    // own height, which would loop back into the title's wrapping.
     header: Item {
         visible: dialog.title.length > 0
         implicitHeight: dialog.title.length > 0 ? titleLabel.implicitHeight + 24 : 0
@@ -32,7 +37,7 @@ Dialog {
             id: titleLabel
             x: 24
             y: 24
-            width: parent.width - 48
+            width: dialog.width - 48
             text: dialog.title
             wrapMode: Text.Wrap
             color: Theme.textPrimary
@@ -43,7 +48,7 @@ Dialog {
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: dialog.opened && dialog.acceptsOnEnter
-        onActivated: dialog.accept()
+        onActivated: dialog.enterAction ? dialog.enterAction() : dialog.accept()
     }
 
     Overlay.modal: Rectangle {

@@ -26,8 +26,13 @@ FocusScope {
         objectName: "fieldLabel"
         x: 16
         y: root.floated ? 7 : 17
+        width: root.width - 28
         text: root.label
         color: root.editing ? Theme.gold : Theme.textSecondary
+        // A long label in a narrow field shrinks to fit instead of being cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
+        elide: Text.ElideRight
         font.pixelSize: root.floated ? 12 : 16
         Behavior on y { NumberAnimation { duration: 120 } }
         Behavior on font.pixelSize { NumberAnimation { duration: 120 } }

@@ -69,6 +69,9 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         horizontalAlignment: Text.AlignHCenter
                         text: destination.text
+                        // Narrow windows shrink a long label to fit rather than cut it.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
                         elide: Text.ElideRight
                         color: destination.selected ? Theme.textPrimary : Theme.textSecondary
                         font.pixelSize: 12

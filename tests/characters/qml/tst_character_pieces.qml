@@ -124,7 +124,8 @@ Item {
             const c = cardWith({})
             compare(findChild(c, "hitPointsChip").value, "18/30")
             compare(findChild(c, "armorClassChip").value, "12")
-            compare(findChild(c, "classLine").text, "Elf • Wizard • Lvl. 5")
+            // A no-break space keeps "Lvl. 5" on one line.
+            compare(findChild(c, "classLine").text, "Elf • Wizard • Lvl.\u00a05")
             compare(findChild(c, "proficiencyLine").text, "PB +3 • Perception 11")
             verify(!findChild(c, "inspirationStar").visible)
             compare(findChild(c, "hpBar").ratio, 0.6)

@@ -46,7 +46,5 @@ Dialog {
         onActivated: dialog.accept()
     }
 
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.55)
-    }
+    Overlay.modal: Scrim {}
 }

@@ -14,6 +14,12 @@ FilledField {
     hasContent: area.text.length > 0
     editing: area.activeFocus
 
+    function moveFocus(forward) {
+        const next = area.nextItemInFocusChain(forward)
+        if (next && next !== area)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
     ScrollView {
         id: scroll
         anchors.fill: parent
@@ -35,6 +41,10 @@ FilledField {
             placeholderTextColor: Theme.textDim
             selectByMouse: true
             Accessible.name: root.label
+            // Tab moves on instead of typing a tab, so the controls below the field
+            // (its form's Save button) stay reachable from the keyboard.
+            Keys.onTabPressed: (event) => root.moveFocus(!(event.modifiers & Qt.ShiftModifier))
+            Keys.onBacktabPressed: root.moveFocus(false)
         }
     }
 }

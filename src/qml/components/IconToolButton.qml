@@ -2,11 +2,18 @@ import QtQuick
 import Questory
 import QtQuick.Controls
 
-// An icon button of a title bar, with its tooltip.
+// An icon button of a title bar, with its tooltip. The tooltip opens below the button
+// (title bars sit at the window's top, where there is no room above), goes away once the
+// button is pressed until the pointer comes back, and dies with the button, so it never
+// outlives the screen that showed it.
 ToolButton {
     id: button
     property string iconName
     property string toolTipText
+    // Set while something the button opened (a menu) stands where the tooltip would go.
+    property bool toolTipSuppressed: false
+    property bool _pressedSinceHover: false
+    readonly property alias toolTip: tip
 
     icon.source: iconName ? "qrc:/assets/icons/" + iconName + ".svg" : ""
     icon.color: Theme.gold
@@ -15,7 +22,24 @@ ToolButton {
     display: AbstractButton.IconOnly
     text: toolTipText
     Accessible.name: toolTipText
-    ToolTip.visible: hovered && toolTipText.length > 0
-    ToolTip.delay: 600
-    ToolTip.text: toolTipText
+
+    onHoveredChanged: if (!hovered) _pressedSinceHover = false
+    onPressedChanged: if (pressed) _pressedSinceHover = true
+
+    ToolTip {
+        id: tip
+        objectName: "toolTip"
+        parent: button
+        y: button.height + 4
+        delay: 600
+        text: button.toolTipText
+        visible: button.hovered && button.visible && button.toolTipText.length > 0
+                 && !button._pressedSinceHover && !button.toolTipSuppressed
+    }
+
+    FocusRing {
+        shown: button.visualFocus
+        radiusOffset: -4
+        radius: width / 2
+    }
 }

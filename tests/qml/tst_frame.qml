@@ -211,4 +211,24 @@ TestCase {
         mouseWheel(harness, 1160, 250, 0, 240)
         tryVerify(() => flick.contentY < middle)
     }
+
+    // Scrolled lines of a multi-line field vanish below its floating label, with a gap.
+    function test_scrolledTextStaysClearOfTheLabel() {
+        const harness = open(430, 700)
+        Navigator.push("CampaignEditScreen", {})
+        const field = findChild(harness.current, "descriptionField")
+        field.input.forceActiveFocus()
+        for (let i = 1; i <= 9; ++i) {
+            keyClick("x")
+            keyClick(Qt.Key_Return)
+        }
+        const scroller = field.input.parent.parent
+        tryVerify(() => scroller.contentY > 0)
+        const label = findChild(field, "fieldLabel")
+        const labelBottom = () => label.mapToItem(field, 0, label.height).y
+        const textTop = scroller.mapToItem(field, 0, 0).y
+        // Once the label has floated up.
+        tryVerify(() => textTop - labelBottom() >= 4, 5000, "label ends at " + labelBottom() + ", text starts at " + textTop)
+        verify(findChild(field, "scrollEdge").visible)
+    }
 }

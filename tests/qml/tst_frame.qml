@@ -135,20 +135,37 @@ TestCase {
         verify(Qt.colorEqual(underSheet, underDialog), underSheet + " vs " + underDialog)
     }
 
-    function test_backToolTipGoesWithTheScreen() {
-        const harness = open()
-        Navigator.push("CampaignDetailScreen", { campaignId: Fixtures.addCampaign("Tips") })
-        const back = findChild(findChild(harness.current, "detailTitleBar"), "backButton")
+    // The program's frame with its screen transitions.
+    Component { id: animatedFrame; AppFrame { width: 800; height: 700 } }
+
+    // Back from an editor: the campaign's own Back button appears right under the resting
+    // pointer and must not greet it with a tooltip; a move of the pointer brings it.
+    function test_backToolTipDoesNotFollowTheScreens() {
+        const previous = Qt.styleHints.useHoverEffects
         // The offscreen platform turns hover effects off; a desktop has them.
-        back.hoverEnabled = true
+        Qt.styleHints.useHoverEffects = true
+        const harness = createTemporaryObject(animatedFrame, testCase)
+        harness.forceActiveFocus()
+        const id = Fixtures.addCampaign("Tips")
+        Navigator.push("CampaignDetailScreen", { campaignId: id })
+        Navigator.push("CampaignEditScreen", { campaignId: id })
+        tryCompare(harness.stack, "busy", false)
+        const back = findChild(harness.current.header, "backButton")
         mouseMove(back, back.width / 2, back.height / 2)
+        mouseMove(back, back.width / 2 + 2, back.height / 2)
         tryVerify(() => shownTexts(Overlay.overlay).some(t => t.text === "Back"))
-        mouseClick(back)
-        tryCompare(harness.stack, "depth", 1)
+        mouseClick(back, back.width / 2 + 2, back.height / 2)
+        tryCompare(harness.stack, "depth", 2)
+        tryCompare(harness.stack, "busy", false)
+        const detailBack = findChild(harness.current.header, "backButton")
+        tryVerify(() => detailBack.hovered)
         tryVerify(() => !shownTexts(Overlay.overlay).some(t => t.text === "Back"))
-        // And it does not come back while the pointer rests where the button was.
-        wait(800)
+        wait(900) // past the tooltip's delay
         verify(!shownTexts(Overlay.overlay).some(t => t.text === "Back"))
+
+        mouseMove(detailBack, detailBack.width / 2, detailBack.height / 2 + 3)
+        tryVerify(() => shownTexts(Overlay.overlay).some(t => t.text === "Back"))
+        Qt.styleHints.useHoverEffects = previous
     }
 
     function test_languageMenu() {
@@ -158,6 +175,7 @@ TestCase {
         const menu = findChild(screen, "languageMenu")
         button.hoverEnabled = true
         mouseMove(button, button.width / 2, button.height / 2)
+        mouseMove(button, button.width / 2 + 2, button.height / 2)
         tryVerify(() => shownTexts(Overlay.overlay).some(t => t.text === "Change language"))
         mouseClick(button)
         tryCompare(menu, "opened", true)

@@ -3,9 +3,10 @@ import Questory
 import QtQuick.Controls
 
 // An icon button of a title bar, with its tooltip. The tooltip opens below the button
-// (title bars sit at the window's top, where there is no room above), goes away once the
-// button is pressed until the pointer comes back, and dies with the button, so it never
-// outlives the screen that showed it.
+// (title bars sit at the window's top, where there is no room above), only once the
+// pointer has moved over the button (a new screen's Back button that appears under the
+// resting pointer, right after Back was clicked, stays quiet), goes away once the button
+// is pressed until the pointer comes back, and dies with the button.
 ToolButton {
     id: button
     property string iconName
@@ -26,6 +27,20 @@ ToolButton {
     onHoveredChanged: if (!hovered) _pressedSinceHover = false
     onPressedChanged: if (pressed) _pressedSinceHover = true
 
+    HoverHandler {
+        id: pointer
+        property point enteredAt
+        property bool moved: false
+        onHoveredChanged: {
+            moved = false
+            enteredAt = point.scenePosition
+        }
+        onPointChanged: {
+            if (hovered && (point.scenePosition.x !== enteredAt.x || point.scenePosition.y !== enteredAt.y))
+                moved = true
+        }
+    }
+
     ToolTip {
         id: tip
         objectName: "toolTip"
@@ -33,7 +48,7 @@ ToolButton {
         y: button.height + 4
         delay: 600
         text: button.toolTipText
-        visible: button.hovered && button.visible && button.toolTipText.length > 0
+        visible: button.hovered && pointer.moved && button.visible && button.toolTipText.length > 0
                  && !button._pressedSinceHover && !button.toolTipSuppressed
     }
 

@@ -108,6 +108,17 @@ TestCase {
         compare(harness.stack.depth, 3)
         verify(field.text.endsWith("zz"))
 
+        // Enter on "Keep editing", reached with Tab, keeps editing too.
+        leave(harness, data.how)
+        tryCompare(dialog, "opened", true)
+        const keep = findChild(dialog.footer, "cancelButton")
+        for (let i = 0; i < 4 && testCase.Window.window.activeFocusItem !== keep; ++i)
+            keyClick(Qt.Key_Tab)
+        compare(testCase.Window.window.activeFocusItem, keep)
+        keyClick(Qt.Key_Return)
+        tryCompare(dialog, "visible", false)
+        compare(harness.stack.depth, 3)
+
         // Escape on the question also keeps editing.
         leave(harness, data.how)
         tryCompare(dialog, "opened", true)

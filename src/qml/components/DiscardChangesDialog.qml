@@ -31,4 +31,7 @@ ConfirmDialog {
             leave()
     }
     onDeclined: _leave = null
+    // Each question starts without a button in focus, so Enter is the dialog's own answer
+    // and not whatever button Tab reached the last time.
+    onOpened: contentItem.forceActiveFocus()
 }

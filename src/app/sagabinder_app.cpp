@@ -1,6 +1,7 @@
 #include "app/sagabinder_app.h"
 
 #include "app/licenses.h"
+#include "app/window_geometry.h"
 #include "utils/qml_singleton.h"
 #include "data/preferences_store.h"
 #include "l10n/translations.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QWindow>
 
 #ifndef QUESTORY_VERSION
 #define QUESTORY_VERSION ""
@@ -148,6 +150,14 @@ void SagabinderApp::setInstance(SagabinderApp *instance)
 SagabinderApp *SagabinderApp::create(QQmlEngine *, QJSEngine *)
 {
     return handOverSingleton(s_instance.data(), "SagabinderApp");
+}
+
+void SagabinderApp::showMainWindow(QWindow *window)
+{
+    if (!window)
+        return;
+    auto *keeper = new WindowGeometryKeeper(*window, m_preferences, window);
+    keeper->restoreAndShow();
 }
 
 } // namespace questory

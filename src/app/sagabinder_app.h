@@ -14,6 +14,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class QWindow;
 
 namespace questory {
 
@@ -82,6 +83,10 @@ public:
 
     // The licence page's packages, read only now (see LicenseRegistry).
     Q_INVOKABLE QVariantList licensePackages() const;
+
+    // Shows the main window where and as large as it was when it last closed, and
+    // remembers its geometry from now on (see WindowGeometryKeeper).
+    Q_INVOKABLE void showMainWindow(QWindow *window);
 
     static void setInstance(SagabinderApp *instance);
     static SagabinderApp *create(QQmlEngine *, QJSEngine *);

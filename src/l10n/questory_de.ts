@@ -1229,5 +1229,21 @@ Lizenz: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Vulkanisch</translation>
     </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message id="discardChangesMessage">
+        <source>The changes you made here will be lost.</source>
+        <translation>Deine Änderungen hier gehen verloren.</translation>
+    </message>
+    <message id="discardChanges">
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="keepEditing">
+        <source>Keep editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
 </context>
 </TS>

@@ -1229,5 +1229,21 @@ License: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Volcanic</translation>
     </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <translation>Discard changes?</translation>
+    </message>
+    <message id="discardChangesMessage">
+        <source>The changes you made here will be lost.</source>
+        <translation>The changes you made here will be lost.</translation>
+    </message>
+    <message id="discardChanges">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="keepEditing">
+        <source>Keep editing</source>
+        <translation>Keep editing</translation>
+    </message>
 </context>
 </TS>

@@ -1229,5 +1229,21 @@ Licencia: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Volcánico</translation>
     </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <translation>¿Descartar los cambios?</translation>
+    </message>
+    <message id="discardChangesMessage">
+        <source>The changes you made here will be lost.</source>
+        <translation>Se perderán los cambios que hiciste aquí.</translation>
+    </message>
+    <message id="discardChanges">
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="keepEditing">
+        <source>Keep editing</source>
+        <translation>Seguir editando</translation>
+    </message>
 </context>
 </TS>

@@ -1229,5 +1229,21 @@ Licence : https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Volcanique</translation>
     </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <translation>Abandonner les modifications ?</translation>
+    </message>
+    <message id="discardChangesMessage">
+        <source>The changes you made here will be lost.</source>
+        <translation>Les modifications effectuées ici seront perdues.</translation>
+    </message>
+    <message id="discardChanges">
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message id="keepEditing">
+        <source>Keep editing</source>
+        <translation>Continuer à modifier</translation>
+    </message>
 </context>
 </TS>

@@ -1229,5 +1229,21 @@ Licenza: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Vulcanico</translation>
     </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <translation>Scartare le modifiche?</translation>
+    </message>
+    <message id="discardChangesMessage">
+        <source>The changes you made here will be lost.</source>
+        <translation>Le modifiche fatte qui andranno perse.</translation>
+    </message>
+    <message id="discardChanges">
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message id="keepEditing">
+        <source>Keep editing</source>
+        <translation>Continua a modificare</translation>
+    </message>
 </context>
 </TS>

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Questory
 
-// The application frame: the screen stack starting at the campaigns screen, and the
-// message bar every screen reports through.
+// The application window around the frame of screens. It opens where and as large as
+// it was when it last closed (the root object shows it).
 ApplicationWindow {
     id: window
     width: 1024
@@ -12,7 +12,7 @@ ApplicationWindow {
     // The narrowest width the screens are laid out for.
     minimumWidth: Theme.narrowBreakpoint
     minimumHeight: 400
-    visible: true
+    visible: false
     title: qsTrId("appName")
     color: Theme.background
     locale: Qt.locale(SagabinderApp.language)
@@ -23,19 +23,10 @@ ApplicationWindow {
     Material.background: Theme.background
     Material.foreground: Theme.surfaceText
 
-    StackView {
-        id: stack
-        objectName: "screenStack"
+    AppFrame {
         anchors.fill: parent
         focus: true
-        initialItem: CampaignsScreen {}
     }
 
-    MessageBar {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
-    }
-
-    Component.onCompleted: Navigator.stack = stack
+    Component.onCompleted: SagabinderApp.showMainWindow(window)
 }

@@ -34,6 +34,10 @@ QtObject {
     readonly property color cardBorder: Qt.rgba(0x53 / 255, 0x43 / 255, 0x41 / 255, 0.3)
     readonly property color fieldBorder: Qt.rgba(0x53 / 255, 0x43 / 255, 0x41 / 255, 0.25)
     readonly property color navigationIndicator: Qt.rgba(0x7B / 255, 0x2D / 255, 0x26 / 255, 0.5)
+    // The one dim colour behind every modal sheet and dialog.
+    readonly property color scrim: Qt.rgba(0, 0, 0, 0.55)
+    // The mark around whatever has keyboard focus.
+    readonly property color focusRing: "#C9A227"
 
     // Fonts
     readonly property string titleFamily: "Cinzel Decorative"

@@ -4,17 +4,20 @@ set(QUESTORY_QML_FILES
   qml/Theme.qml
   qml/Navigator.qml
   qml/components/AboutDialog.qml
+  qml/components/AppFrame.qml
   qml/components/AppDialog.qml
   qml/components/ConfirmDialog.qml
   qml/components/DangerButton.qml
   qml/components/DatePickerDialog.qml
   qml/components/DialogButtons.qml
+  qml/components/DiscardChangesDialog.qml
   qml/components/ExtendedFab.qml
   qml/components/FilledButton.qml
   qml/components/FilledComboBox.qml
   qml/components/FilledField.qml
   qml/components/FilledTextArea.qml
   qml/components/FilledTextField.qml
+  qml/components/FocusRing.qml
   qml/components/Icon.qml
   qml/components/IconToolButton.qml
   qml/components/LicensePage.qml
@@ -23,6 +26,7 @@ set(QUESTORY_QML_FILES
   qml/components/NavigationBar.qml
   qml/components/ResponsiveContent.qml
   qml/components/ScrollableEmptyState.qml
+  qml/components/Scrim.qml
   qml/components/TitleBar.qml
 )
 set(QUESTORY_QML_SINGLETONS

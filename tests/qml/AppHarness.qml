@@ -2,32 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import Questory
 
-// The window's frame for a test: the screen stack (starting at the campaigns screen)
-// and the message bar, at a chosen size.
-Item {
+// The window's frame for a test, at a chosen size: the program's own frame (screen
+// stack, message bar, keyboard rules) without the screen transitions.
+AppFrame {
     id: harness
     width: 800
     height: 700
-    property alias stack: stack
-    readonly property Item current: stack.currentItem
+    focus: true
 
-    StackView {
-        id: stack
-        anchors.fill: parent
-        initialItem: CampaignsScreen {}
-        // No transitions: tests look at the result, not the animation.
-        pushEnter: Transition {}
-        pushExit: Transition {}
-        popEnter: Transition {}
-        popExit: Transition {}
-        replaceEnter: Transition {}
-        replaceExit: Transition {}
-    }
-
-    MessageBar {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-    }
-
-    Component.onCompleted: Navigator.stack = stack
+    // No transitions: tests look at the result, not the animation.
+    stack.pushEnter: Transition {}
+    stack.pushExit: Transition {}
+    stack.popEnter: Transition {}
+    stack.popExit: Transition {}
+    stack.replaceEnter: Transition {}
+    stack.replaceExit: Transition {}
 }

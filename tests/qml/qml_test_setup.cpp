@@ -80,6 +80,14 @@ void Fixtures::addCharacter(const QString &campaignId)
     QCoro::waitFor(m_services.store.addCharacter(character));
 }
 
+QVariantList Fixtures::characters(const QString &campaignId) const
+{
+    QVariantList result;
+    for (const Character &character : m_services.store.charactersOf(campaignId))
+        result.append(QVariant::fromValue(character));
+    return result;
+}
+
 void Fixtures::addEncounter(const QString &campaignId)
 {
     QCoro::waitFor(m_services.store.addEncounter(campaignId, {}, QStringLiteral("Ambush")));

@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE QString addCampaign(const QString &name, const QString &editionId = QStringLiteral("5e"),
                                     const QString &dmName = QString(), const QString &description = QString());
     Q_INVOKABLE void addCharacter(const QString &campaignId);
+    // The campaign's Character values, as the character list hands them to the editor.
+    Q_INVOKABLE QVariantList characters(const QString &campaignId) const;
     Q_INVOKABLE void addEncounter(const QString &campaignId);
     // Records from their JSON form (a JS object); "id" (and "campaignId") are filled in
     // when missing. Each returns the record's id.

@@ -94,6 +94,10 @@ TestCase {
         const editor = openNewEditor(harness)
         typeInto(editor, "nameField", "Unsaved")
         keyClick(Qt.Key_Escape)
+        // Something was typed: the editor asks first; Enter discards.
+        const dialog = findChild(editor, "discardChangesDialog")
+        tryCompare(dialog, "opened", true)
+        keyClick(Qt.Key_Return)
         tryCompare(harness.stack, "depth", 1)
         compare(Fixtures.stored("campaigns").length, 0)
     }

@@ -175,7 +175,7 @@ TestCase {
         compare(entries, ["Device language", "Italiano", "English", "Español", "Français", "Deutsch"])
 
         mouseClick(menu.itemAt(5))
-        compare(SagabinderApp.language, "de")
+        tryCompare(SagabinderApp, "language", "de")
         compare(Fixtures.preference("preferred_locale"), "de")
         // The whole interface follows at once.
         compare(button.toolTipText, "Sprache ändern")
@@ -186,7 +186,7 @@ TestCase {
         tryCompare(menu, "opened", true)
         compare(menu.itemAt(0).text, "Gerätesprache")
         mouseClick(menu.itemAt(0))
-        compare(SagabinderApp.language, "en")
+        tryCompare(SagabinderApp, "language", "en")
         compare(Fixtures.preference("preferred_locale"), undefined)
         compare(button.toolTipText, "Change language")
     }

@@ -878,6 +878,15 @@ CATALOGUE = [
     M("untitled", "Untitled", "Ohne Titel", "Sin título", "Sans titre", "Senza titolo"),
     M("update", "Update", "Aktualisieren", "Actualizar", "Mettre à jour", "Aggiorna"),
     M("volcanicTheme", "Volcanic", "Vulkanisch", "Volcánico", "Volcanique", "Vulcanico"),
+    # Leaving an editor with unsaved changes.
+    M("discardChangesTitle", "Discard changes?", "Änderungen verwerfen?", "¿Descartar los cambios?",
+      "Abandonner les modifications ?", "Scartare le modifiche?"),
+    M("discardChangesMessage", "The changes you made here will be lost.",
+      "Deine Änderungen hier gehen verloren.", "Se perderán los cambios que hiciste aquí.",
+      "Les modifications effectuées ici seront perdues.", "Le modifiche fatte qui andranno perse."),
+    M("discardChanges", "Discard", "Verwerfen", "Descartar", "Abandonner", "Scarta"),
+    M("keepEditing", "Keep editing", "Weiter bearbeiten", "Seguir editando", "Continuer à modifier",
+      "Continua a modificare"),
 ]
 
 PLACEHOLDER = re.compile(r"\{([a-z]+)\}")

@@ -5,7 +5,8 @@ import Questory
 
 // Creates a campaign (no campaignId) or edits one: name, rules edition, dungeon master
 // and description; an existing campaign can also be deleted with everything in it.
-// Enter in the name field saves; Escape goes back without saving.
+// Enter in the name field or Ctrl+S saves; Escape or Back leave, after asking when
+// something was changed.
 Page {
     id: root
     objectName: "campaignEditScreen"
@@ -16,7 +17,25 @@ Page {
     readonly property bool narrow: width < Theme.narrowBreakpoint
 
     background: Rectangle { color: Theme.background }
-    Keys.onEscapePressed: Navigator.pop()
+    Keys.onEscapePressed: root.leave()
+
+    // The form as it was loaded; `modified` once it differs.
+    property string _loaded: ""
+    readonly property bool modified: _loaded.length > 0 && _formState() !== _loaded
+
+    function _formState() {
+        return JSON.stringify([nameField.text, editionBox.currentValue, dmField.text, descriptionField.text])
+    }
+
+    function leave() {
+        discardDialog.leaveEditor(root.modified, function () { Navigator.pop() })
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Save]
+        enabled: root.StackView.status === StackView.Active
+        onActivated: root._save()
+    }
 
     function _save() {
         Game.saveCampaign(root, root.campaignId, nameField.text, editionBox.currentValue, dmField.text,
@@ -42,13 +61,14 @@ Page {
         } else {
             editionBox.currentIndex = 0
         }
+        _loaded = _formState()
         nameField.forceActiveFocus()
     }
 
     header: TitleBar {
         objectName: "editTitleBar"
         showBack: root.StackView.index > 0
-        onBackClicked: Navigator.pop()
+        onBackClicked: root.leave()
         title: root.isNew ? qsTrId("newCampaign") : qsTrId("editCampaign")
         titleFont: Theme.dndTitleStyle(root.compact ? (root.narrow ? 15 : 16) : 20, root.compact ? 0.2 : 1.2)
         titleMaximumLineCount: root.compact ? 4 : 1
@@ -140,5 +160,9 @@ Page {
         confirmText: qsTrId("delete")
         cancelText: qsTrId("cancel")
         onConfirmed: Game.deleteCampaign(root, root.campaignId, function () { Navigator.popToRoot() })
+    }
+
+    DiscardChangesDialog {
+        id: discardDialog
     }
 }

@@ -69,6 +69,8 @@ Page {
             objectName: "languageButton"
             iconName: "globe"
             toolTipText: qsTrId("changeLanguage")
+            // The open menu stands where the tooltip would.
+            toolTipSuppressed: languageMenu.visible
             onClicked: languageMenu.open()
 
             Menu {
@@ -82,9 +84,10 @@ Page {
                     border.width: 1
                     border.color: Theme.cardBorder
                 }
+                // A fixed model: the entries outlive the switch of language they cause.
                 Repeater {
                     model: [
-                        { code: "", name: qsTrId("languageSystem") },
+                        { code: "", name: "" },
                         { code: "it", name: "Italiano" },
                         { code: "en", name: "English" },
                         { code: "es", name: "Español" },
@@ -92,10 +95,22 @@ Page {
                         { code: "de", name: "Deutsch" }
                     ]
                     delegate: MenuItem {
+                        id: languageItem
                         required property var modelData
+                        readonly property bool current: modelData.code === SagabinderApp.chosenLocale
                         objectName: "language-" + (modelData.code || "system")
-                        text: modelData.name
-                        onTriggered: SagabinderApp.setLocale(modelData.code)
+                        text: modelData.code ? modelData.name : qsTrId("languageSystem")
+                        // The language in use is ticked.
+                        checkable: true
+                        checked: current
+                        onTriggered: {
+                            checked = Qt.binding(() => languageItem.current)
+                            languageMenu.close()
+                            // After the menu has finished with the click: the switch
+                            // retranslates every text on screen.
+                            const code = modelData.code
+                            Qt.callLater(() => SagabinderApp.setLocale(code))
+                        }
                     }
                 }
             }
@@ -214,6 +229,8 @@ Page {
 
         objectName: "campaignCard"
         padding: 16
+        // Reachable with Tab; Enter or Space opens it.
+        focusPolicy: Qt.StrongFocus
         onClicked: Navigator.push("CampaignDetailScreen", { campaignId: card.campaignId })
 
         background: Rectangle {
@@ -221,6 +238,7 @@ Page {
             color: card.down ? Qt.lighter(Theme.card, 1.25) : card.hovered || card.visualFocus ? Qt.lighter(Theme.card, 1.12) : Theme.card
             border.width: 1
             border.color: Theme.cardBorder
+            FocusRing { shown: card.visualFocus }
         }
 
         contentItem: ColumnLayout {

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Questory
 
 // Records a new session of a campaign (no `session`) or changes or deletes one.
-// Escape goes back without saving.
+// Ctrl+S saves; Escape or Back leave, after asking when something was changed.
 Page {
     id: root
     objectName: "sessionEditScreen"
@@ -17,7 +17,26 @@ Page {
     property date sessionDate
 
     background: Rectangle { color: Theme.background }
-    Keys.onEscapePressed: Navigator.pop()
+    Keys.onEscapePressed: root.leave()
+
+    // The form as it was loaded; `modified` once it differs.
+    property string _loaded: ""
+    readonly property bool modified: _loaded.length > 0 && _formState() !== _loaded
+
+    function _formState() {
+        return JSON.stringify([titleField.text, root.sessionDate.getTime(), summaryField.text, notesField.text,
+                               lootField.text])
+    }
+
+    function leave() {
+        discardDialog.leaveEditor(root.modified, function () { Navigator.pop() })
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Save]
+        enabled: root.StackView.status === StackView.Active
+        onActivated: root._save()
+    }
 
     function _save() {
         Game.saveSession(root, root.campaignId, root.isNew ? "" : root.session.id, titleField.text, root.sessionDate,
@@ -44,13 +63,14 @@ Page {
             notesField.text = session.notes
             lootField.text = session.loot
         }
+        _loaded = _formState()
         titleField.forceActiveFocus()
     }
 
     header: TitleBar {
         objectName: "sessionTitleBar"
         showBack: root.StackView.index > 0
-        onBackClicked: Navigator.pop()
+        onBackClicked: root.leave()
         title: root.isNew ? qsTrId("newSession") : qsTrId("sessionNumber").arg(root.session.number)
         titleFont: Theme.dndTitleStyle(18)
         titleElide: Text.ElideRight
@@ -168,5 +188,9 @@ Page {
         id: datePicker
         objectName: "datePicker"
         onPicked: (year, month, day) => root.sessionDate = Game.startOfDay(year, month, day)
+    }
+
+    DiscardChangesDialog {
+        id: discardDialog
     }
 }

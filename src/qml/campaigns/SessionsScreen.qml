@@ -99,6 +99,8 @@ Item {
 
         objectName: "sessionCard"
         padding: 16
+        // Reachable with Tab; Enter or Space opens it.
+        focusPolicy: Qt.StrongFocus
         onClicked: root.openEditor(card.session)
 
         background: Rectangle {
@@ -106,6 +108,7 @@ Item {
             color: card.down ? Qt.lighter(Theme.card, 1.25) : card.hovered || card.visualFocus ? Qt.lighter(Theme.card, 1.12) : Theme.card
             border.width: 1
             border.color: Theme.cardBorder
+            FocusRing { shown: card.visualFocus }
         }
 
         contentItem: ColumnLayout {

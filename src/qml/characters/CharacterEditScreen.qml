@@ -17,7 +17,7 @@ Page {
     readonly property bool narrow: width < Theme.narrowBreakpoint
 
     background: Rectangle { color: Theme.background }
-    Keys.onEscapePressed: Navigator.pop()
+    Keys.onEscapePressed: root.leave()
 
     CharacterEditor {
         id: editor
@@ -27,7 +27,10 @@ Page {
         onFailed: (error) => Messages.showError(error)
     }
 
-    Component.onCompleted: editor.load(root.campaignId, root.character)
+    Component.onCompleted: {
+        editor.load(root.campaignId, root.character)
+        _loaded = _formState()
+    }
 
     function _save() {
         editor.save(root, function () { Navigator.pop() })
@@ -36,7 +39,7 @@ Page {
     header: TitleBar {
         objectName: "editorTitleBar"
         showBack: true
-        onBackClicked: Navigator.pop()
+        onBackClicked: root.leave()
         title: {
             const text = editor.isNew ? qsTrId("newCharacter") : qsTrId("editCharacter")
             return root.compact ? text.replace(" ", "\n") : text
@@ -309,5 +312,29 @@ Page {
 
         onSaved: (text) => editor.applyCustomOption(field, text)
         onAbandoned: editor.abandonCustomOption()
+    }
+
+    // Ctrl+S saves; Escape or Back leave, after asking when something was changed.
+    property string _loaded: ""
+    readonly property bool modified: _loaded.length > 0 && _formState() !== _loaded
+
+    function _formState() {
+        return JSON.stringify([editor.name, editor.race, editor.className, editor.subclass, editor.level, editor.maxHp,
+                               editor.currentHp, editor.armorClass, editor.speed, editor.notes, editor.isNpc,
+                               editor.inspiration, editor.abilities.asList(), editor.avatarPath, editor.avatarData])
+    }
+
+    function leave() {
+        discardDialog.leaveEditor(root.modified, function () { Navigator.pop() })
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Save]
+        enabled: root.StackView.status === StackView.Active
+        onActivated: root._save()
+    }
+
+    DiscardChangesDialog {
+        id: discardDialog
     }
 }

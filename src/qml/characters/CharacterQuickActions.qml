@@ -17,6 +17,7 @@ Drawer {
     signal deleteChosen()
 
     edge: Qt.BottomEdge
+    Overlay.modal: Scrim {}
     modal: true
     parent: Overlay.overlay
     width: parent ? parent.width : 400

@@ -11,6 +11,7 @@ Drawer {
     objectName: "rollSheet"
 
     edge: Qt.BottomEdge
+    Overlay.modal: Scrim {}
     modal: true
     width: parent ? parent.width : 400
     height: Math.min(column.implicitHeight + 24 + 16, parent ? parent.height * 0.9 : 800)

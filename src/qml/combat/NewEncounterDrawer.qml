@@ -17,6 +17,7 @@ Drawer {
     signal created(string encounterId)
 
     edge: Qt.BottomEdge
+    Overlay.modal: Scrim {}
     width: parent ? parent.width : 0
     height: Math.round((parent ? parent.height : 0) * 0.75)
     modal: true

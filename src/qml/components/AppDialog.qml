@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Questory
 
 // The program's dialog frame: modal, centred, rounded, over a dark veil. Enter runs its
@@ -47,11 +48,12 @@ Dialog {
 
     Shortcut {
         sequences: ["Return", "Enter"]
+        // A button the user tabbed to takes Enter itself ("Keep editing" must not discard).
         enabled: dialog.opened && dialog.acceptsOnEnter
+                 && !(dialog.background && dialog.background.Window.window
+                      && dialog.background.Window.window.activeFocusItem instanceof T.AbstractButton)
         onActivated: dialog.enterAction ? dialog.enterAction() : dialog.accept()
     }
 
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.55)
-    }
+    Overlay.modal: Scrim {}
 }

@@ -42,5 +42,6 @@ Button {
                : button.hovered || button.visualFocus ? Qt.rgba(0xE8 / 255, 0xA9 / 255, 0xA0 / 255, 0.08) : "transparent"
         border.width: 1
         border.color: Theme.crimson
+        FocusRing { shown: button.visualFocus }
     }
 }

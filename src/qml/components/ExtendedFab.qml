@@ -42,6 +42,7 @@ Button {
         color: fab.down ? Qt.darker(Theme.primaryContainer, 1.15)
                : fab.hovered || fab.visualFocus ? Qt.lighter(Theme.primaryContainer, 1.12) : Theme.primaryContainer
         layer.enabled: false
+        FocusRing { shown: fab.visualFocus }
         Rectangle {
             // A soft shadow line under the button.
             z: -1

@@ -46,5 +46,6 @@ Button {
         color: !button.enabled ? Qt.rgba(1, 1, 1, 0.12)
                : button.down ? Qt.darker(Theme.primary, 1.15)
                : button.hovered || button.visualFocus ? Qt.lighter(Theme.primary, 1.05) : Theme.primary
+        FocusRing { shown: button.visualFocus }
     }
 }

@@ -10,6 +10,8 @@ FocusScope {
     property bool hasContent: false
     property bool editing: false
     readonly property bool floated: editing || hasContent
+    // Where the editor starts below the field's top edge.
+    property real contentTopMargin: 24
     default property alias content: holder.data
 
     implicitWidth: 280
@@ -41,7 +43,7 @@ FocusScope {
     Item {
         id: holder
         anchors.fill: parent
-        anchors.topMargin: 24
+        anchors.topMargin: root.contentTopMargin
         anchors.leftMargin: 16
         anchors.rightMargin: 12
         anchors.bottomMargin: 6

@@ -54,6 +54,7 @@ Rectangle {
                         y: 12
                         color: destination.selected ? Theme.navigationIndicator
                                : destination.hovered || destination.visualFocus ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+                        FocusRing { shown: destination.visualFocus }
                         Icon {
                             anchors.centerIn: parent
                             iconName: destination.modelData.icon

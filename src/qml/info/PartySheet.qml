@@ -11,6 +11,7 @@ Drawer {
     property var rows: []
 
     edge: Qt.BottomEdge
+    Overlay.modal: Scrim {}
     modal: true
     parent: Overlay.overlay
     width: parent ? parent.width : 400

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QCoro/QCoroTask>
+#include <functional>
 #include <optional>
 #include <time.h>
 #include <QGuiApplication>
@@ -171,6 +172,8 @@ void BM_DungeonInBackground(benchmark::State &state)
         QEventLoop loop;
         QElapsedTimer clock;
         qint64 lastTick = -1, longest = 0, lastCpu = -1, busiest = 0;
+        bool started = false;
+        std::function<void()> start;
         QTimer ticker;
         ticker.setInterval(0);
         QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
@@ -182,6 +185,10 @@ void BM_DungeonInBackground(benchmark::State &state)
             }
             lastTick = now;
             lastCpu = cpu;
+            if (!started) {
+                started = true;
+                start();
+            }
         });
         // Kept alive while its coroutine runs: the coroutine reads the captures.
         const auto build = [&]() -> QCoro::Task<> {
@@ -189,7 +196,8 @@ void BM_DungeonInBackground(benchmark::State &state)
             loop.quit();
         };
         std::optional<QCoro::Task<>> running;
-        QTimer::singleShot(0, &loop, [&] { running = build(); });
+        // Started from the first tick, so that its first stretch is measured too.
+        start = [&] { running = build(); };
         clock.start();
         ticker.start();
         loop.exec();

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <time.h>
 #include <benchmark/benchmark.h>
@@ -114,6 +115,8 @@ void BM_DamageClickUiStall(benchmark::State &state)
         QElapsedTimer clock;
         qint64 lastTick = -1, longest = 0, visibleAt = -1, savedAt = -1, lastCpu = -1, busiest = 0;
         int notifications = 0;
+        bool started = false;
+        std::function<void()> start;
         QTimer ticker;
         ticker.setInterval(0);
         QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
@@ -125,6 +128,10 @@ void BM_DamageClickUiStall(benchmark::State &state)
             }
             lastTick = now;
             lastCpu = cpu;
+            if (!started) {
+                started = true;
+                start();
+            }
         });
         auto connection = QObject::connect(&store, &GameStore::changed, &loop, [&] {
             ++notifications;
@@ -137,9 +144,10 @@ void BM_DamageClickUiStall(benchmark::State &state)
         });
         const int amount = (state.iterations() % 2) ? 1 : -1;
         std::optional<QCoro::Task<>> click;
-        QTimer::singleShot(0, &loop, [&] {
+        // Made from the first tick, so that the click's own stretch is measured too.
+        start = [&] {
             click = combatant ? store.damageCombatant(encounterId, combatantId, amount) : store.damageCharacter(characterId, amount);
-        });
+        };
         clock.start();
         ticker.start();
         loop.exec();

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -20,8 +22,31 @@ namespace questory {
 // "encounters", "customMonsters".
 using SyncData = std::map<QString, QList<Json>>;
 
+class GameRepository;
+
+// One whole list to write with GameRepository::saveLists().
+struct ListWrite
+{
+    // Record: Campaign, Character, Session, Encounter or MonsterTemplate.
+    template<typename Record>
+    static ListWrite of(const QString &key, QList<Record> list);
+
+    struct Encoder;
+    QString key;
+    // Builds the list's text; runs on the store's writer thread.
+    std::function<QString(Encoder &)> encode;
+    // The records exactly as reading the text back would give them.
+    std::shared_ptr<const void> records;
+};
+
 // Keeps all game data of the machine in the preferences store, one JSON list per kind
 // of record, and announces every change on changed().
+//
+// Lists are encoded, written and committed on the store's writer thread; the calling
+// thread goes on meanwhile and a save completes once its write is committed. A list
+// written here is remembered with its records, so the reload after a save reads what was
+// just written without parsing it again, and a save that is still on its way is already
+// what the loads return.
 class GameRepository : public QObject
 {
     Q_OBJECT
@@ -34,6 +59,9 @@ public:
     static inline const QString customMonstersKey = QStringLiteral("custom_monsters");
 
     explicit GameRepository(PreferencesStore &store, QObject *parent = nullptr);
+    ~GameRepository() override;
+    // Also starts reading and parsing the stored lists on the store's writer thread; the
+    // first load waits for that instead of parsing on its own.
     [[nodiscard]] static QCoro::Task<std::unique_ptr<GameRepository>> create(PreferencesStore &store);
 
     PreferencesStore &store() const { return m_store; }
@@ -52,6 +80,9 @@ public:
     [[nodiscard]] QCoro::Task<> saveSessions(QList<Session> list);
     [[nodiscard]] QCoro::Task<> saveEncounters(QList<Encounter> list);
     [[nodiscard]] QCoro::Task<> saveCustomMonsters(QList<MonsterTemplate> list);
+    // Writes several lists together (all or nothing, one transaction), then announces one
+    // change per list in the given order; a failure throws as above and announces nothing.
+    [[nodiscard]] QCoro::Task<> saveLists(QList<ListWrite> lists);
 
     SyncData exportSyncData() const;
     // Replaces all five lists, all or nothing, with one change announced at the end.
@@ -70,32 +101,26 @@ Q_SIGNALS:
 private:
     template<typename Record>
     QList<Record> _readList(const QString &key) const;
-    template<typename Record>
-    void _writeList(const QString &key, const QList<Record> &list, bool notify = true);
-    void writeText(const QString &key, const QString &text, bool notify);
     void announceChange();
+    void startPreload();
 
-    // The last text read or written under each key with the records it holds, so that
-    // reading back an unchanged entry (every reload after a save) skips the parse.
-    struct CachedList
+public:
+    // Shared with jobs on the writer thread, which may outlive a step of this object.
+    struct Shared;
+
+private:
+    // A save issued and not yet committed: loads of its key return its records.
+    struct Pending
     {
-        QString text;
+        quint64 serial = 0;
         std::shared_ptr<const void> records;
     };
 
-    // The compact JSON text of each record last written under a key, by id, so that a
-    // save re-encodes only the records that changed since.
-    struct RecordText
-    {
-        std::shared_ptr<const void> record;
-        QString text;
-    };
-    template<typename Record>
-    QString encodeList(const QString &key, const QList<Record> &list);
-
     PreferencesStore &m_store;
-    mutable QHash<QString, CachedList> m_cache;
-    QHash<QString, QHash<QString, RecordText>> m_recordTexts;
+    std::shared_ptr<Shared> m_shared;
+    QHash<QString, QList<Pending>> m_pending;
+    quint64 m_serial = 0;
+    mutable std::shared_future<void> m_preload;
 };
 
 } // namespace questory

@@ -383,14 +383,15 @@ QCoro::Task<DungeonResult> AIService::generateDungeon(int roomCount, QString the
 
 QCoro::Task<DungeonResult> AIService::generateDungeon(int roomCount, QString theme, quint64 seed)
 {
-    // Let the caller's progress dialog paint before the drawing takes the event loop.
+    // Let the caller's progress dialog paint before the drawing takes the event loop; the
+    // PNG encoding then runs on a worker thread.
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    co_return buildDungeon(roomCount, theme, seed);
+    co_return co_await buildDungeonInBackground(roomCount, std::move(theme), seed);
 }
 
 QCoro::Task<QByteArray> AIService::_addDungeonGrid(QByteArray imageBytes)
 {
-    co_return addDungeonGrid(imageBytes);
+    co_return co_await addDungeonGridInBackground(std::move(imageBytes));
 }
 
 } // namespace questory

@@ -1,5 +1,6 @@
 #include "services/dungeon_map.h"
 
+#include "data/background.h"
 #include "utils/errors.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <png.h>
 
 namespace questory {
 
@@ -441,16 +443,57 @@ QImage drawDungeonMap(const Dungeon &dungeon, const QString &theme, DungeonRando
     return image;
 }
 
+namespace {
+
+// PNG through libpng with the rows left unfiltered: on this drawing (large flat areas,
+// repeated tiles) that compresses better than the adaptive filters Qt's writer uses and
+// takes a fraction of their time. Empty on failure.
+QByteArray encodePng(const QImage &image)
+{
+    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            static_cast<QByteArray *>(png_get_io_ptr(p))->append(reinterpret_cast<const char *>(data), qsizetype(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 6);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    // Format_RGB32 pixels are 0xffRRGGBB words: B, G, R, 0xff in memory on little-endian
+    // machines, 0xff, R, G, B on big-endian ones.
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        png_set_bgr(png);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    } else {
+        png_set_filler(png, 0, PNG_FILLER_BEFORE);
+    }
+    for (int y = 0; y < rgb.height(); ++y)
+        png_write_row(png, rgb.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+} // namespace
+
 QByteArray encodeDungeonMap(const QImage &map)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // A lighter deflate level (zlib 4 instead of 6): about half the encoding time for a
-    // file roughly a fifth larger, which keeps the whole map well inside its time budget.
-    writer.setQuality(50);
-    if (map.isNull() || !writer.write(map) || bytes.isEmpty())
+    const QByteArray bytes = map.isNull() ? QByteArray() : encodePng(map);
+    if (bytes.isEmpty())
         throw StateError(QStringLiteral("Impossibile esportare la mappa del dungeon in PNG."));
     return bytes;
 }
@@ -499,6 +542,30 @@ QByteArray addDungeonGrid(const QByteArray &imageBytes)
     if (!writer.write(canvas) || bytes.isEmpty())
         throw StateError(QStringLiteral("Impossibile codificare la griglia del dungeon."));
     return bytes;
+}
+
+QCoro::Task<DungeonResult> buildDungeonInBackground(int roomCount, QString theme, quint64 seed)
+{
+    // The same steps and draws from the generator as buildDungeon().
+    DungeonRandom random(seed);
+    const Dungeon dungeon = generateDungeonLayout(roomCount, random);
+    QImage map = drawDungeonMap(dungeon, theme, random);
+    DungeonResult result;
+    result.description = describeDungeon(dungeon, theme, random);
+    // Named, not a temporary inside the co_await: g++ 12 mishandles those.
+    auto encode = [map = std::move(map)]() mutable {
+        const QByteArray bytes = encodeDungeonMap(map);
+        map = QImage(); // released on the worker, right after encoding
+        return bytes;
+    };
+    result.pngBytes = co_await runInBackground(std::move(encode));
+    co_return result;
+}
+
+QCoro::Task<QByteArray> addDungeonGridInBackground(QByteArray imageBytes)
+{
+    auto grid = [bytes = std::move(imageBytes)] { return addDungeonGrid(bytes); };
+    co_return co_await runInBackground(std::move(grid));
 }
 
 } // namespace questory

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QCoro/QCoroTask>
 
 namespace questory {
 
@@ -32,5 +33,13 @@ QByteArray encodeDungeonMap(const QImage &map);
 // Throws FormatError when the bytes are not an image or the height is not a whole number of
 // cells, StateError when the result cannot be encoded.
 QByteArray addDungeonGrid(const QByteArray &imageBytes);
+
+// What buildDungeon() makes, byte for byte, with the PNG encoding (most of the time) on
+// a worker thread so that the calling thread keeps serving its events meanwhile. The
+// layout, the drawing and the description stay on the calling thread: the map's texts
+// use the platform's fonts.
+[[nodiscard]] QCoro::Task<DungeonResult> buildDungeonInBackground(int roomCount, QString theme, quint64 seed);
+// addDungeonGrid() on a worker thread (no text is drawn).
+[[nodiscard]] QCoro::Task<QByteArray> addDungeonGridInBackground(QByteArray imageBytes);
 
 } // namespace questory

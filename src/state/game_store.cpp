@@ -163,10 +163,12 @@ QCoro::Task<> GameStore::deleteCampaign(QString id)
     m_sessions.removeIf(owned);
     m_encounters.removeIf(owned);
     Q_EMIT changed();
-    co_await m_repository.saveCampaigns(m_campaigns);
-    co_await m_repository.saveCharacters(m_characters);
-    co_await m_repository.saveSessions(m_sessions);
-    co_await m_repository.saveEncounters(m_encounters);
+    // One transaction: a crash cannot leave records of a deleted campaign behind.
+    QList<ListWrite> lists{ListWrite::of(GameRepository::campaignsKey, m_campaigns),
+                           ListWrite::of(GameRepository::charactersKey, m_characters),
+                           ListWrite::of(GameRepository::sessionsKey, m_sessions),
+                           ListWrite::of(GameRepository::encountersKey, m_encounters)};
+    co_await m_repository.saveLists(std::move(lists));
 }
 
 // Characters
@@ -295,7 +297,7 @@ QCoro::Task<> GameStore::rollInitiativeForAll(QString encounterId)
     co_await updateEncounter(encounter);
 }
 
-QCoro::Task<> GameStore::changeCombatantHp(QString encounterId, QString combatantId, int delta)
+QCoro::Task<> GameStore::changeCombatantHp(QString encounterId, QString combatantId, qint64 delta)
 {
     Encounter *found = findById(m_encounters, encounterId);
     if (!found)
@@ -304,16 +306,21 @@ QCoro::Task<> GameStore::changeCombatantHp(QString encounterId, QString combatan
     Combatant *combatant = findById(encounter.combatants, combatantId);
     if (!combatant)
         throw StateError(QStringLiteral("Combattente non trovato."));
-    const qint64 next = qint64(combatant->currentHp) + delta;
+    const qint64 next = combatant->currentHp + delta;
     combatant->currentHp = int(std::clamp<qint64>(next, 0, std::max(combatant->maxHp, 0)));
     _syncCharacterHp(*combatant);
-    co_await updateEncounter(encounter);
-    co_await m_repository.saveCharacters(m_characters);
+    replaceById(m_encounters, encounter);
+    Q_EMIT changed();
+    // The encounter and its party member are written together, so they never disagree
+    // after a crash; the character list is written even when no character changed.
+    QList<ListWrite> lists{ListWrite::of(GameRepository::encountersKey, m_encounters),
+                           ListWrite::of(GameRepository::charactersKey, m_characters)};
+    co_await m_repository.saveLists(std::move(lists));
 }
 
 QCoro::Task<> GameStore::damageCombatant(QString encounterId, QString combatantId, int amount)
 {
-    co_await changeCombatantHp(std::move(encounterId), std::move(combatantId), -amount);
+    co_await changeCombatantHp(std::move(encounterId), std::move(combatantId), -qint64(amount));
 }
 
 QCoro::Task<> GameStore::healCombatant(QString encounterId, QString combatantId, int amount)

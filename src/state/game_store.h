@@ -78,7 +78,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> changeCharacterHp(QString id, const std::function<void(Character &)> &change);
-    QCoro::Task<> changeCombatantHp(QString encounterId, QString combatantId, int delta);
+    QCoro::Task<> changeCombatantHp(QString encounterId, QString combatantId, qint64 delta);
     // Applies to the in-memory character the hit points its combatant now has.
     void _syncCharacterHp(const Combatant &combatant);
 

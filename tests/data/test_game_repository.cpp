@@ -14,6 +14,37 @@ using questory::test::MemoryPreferencesStore;
 
 namespace {
 
+// The text under key as another connection sees it on disk; nullopt when absent.
+std::optional<QString> committedText(const QString &path, const QString &key)
+{
+    sqlite3 *db = nullptr;
+    std::optional<QString> text;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?1", -1, &stmt, nullptr);
+        const QByteArray k = key.toUtf8();
+        sqlite3_bind_text(stmt, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return text;
+}
+
+// Makes every write of key fail inside its transaction, as a full disk would.
+void failWritesOf(const QString &path, const char *key)
+{
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    for (const char *event : {"INSERT", "UPDATE"}) {
+        const QByteArray sql = QByteArray("CREATE TRIGGER fail_") + event + " BEFORE " + event + " ON preferences WHEN NEW.key = '" + key
+                               + "' BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+        QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(db);
+}
+
 Campaign campaignAt(const QString &id, const QString &time)
 {
     Campaign c;
@@ -210,7 +241,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("prefs.sqlite"));
-        auto store = SqlitePreferencesStore::open(path);
+        SqlitePreferencesStore::Options options;
+        options.busyTimeout = std::chrono::milliseconds(50);
+        auto store = SqlitePreferencesStore::open(path, options);
         QVERIFY(store->setString(QStringLiteral("a"), QStringLiteral("1")));
 
         // Another process holds the write lock: the write reports failure instead of hanging.
@@ -224,6 +257,88 @@ private Q_SLOTS:
         QCOMPARE(store->getString(QStringLiteral("a")), QStringLiteral("1"));
 
         QVERIFY_THROWS_EXCEPTION(StateError, SqlitePreferencesStore::open(QStringLiteral("/proc/questory/nope.sqlite")));
+    }
+
+    void sqliteStoreRefusesToRunWithoutWal()
+    {
+        // An in-memory database has no write-ahead journal.
+        try {
+            SqlitePreferencesStore::open(QStringLiteral(":memory:"));
+            QFAIL("must refuse");
+        } catch (const StateError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("WAL")), qPrintable(e.message()));
+        }
+    }
+
+    void sqliteSavesCompleteWhenCommittedInOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prefs.sqlite"));
+        auto store = SqlitePreferencesStore::open(path);
+        GameRepository repository(*store);
+        QSignalSpy spy(&repository, &GameRepository::changed);
+
+        // Three saves issued at once: each load already returns the latest one.
+        std::vector<QCoro::Task<>> saves;
+        for (const char *id : {"a", "b", "c"}) {
+            saves.push_back(repository.saveCampaigns({campaignAt(QString::fromLatin1(id), "2025-01-01T10:00:00")}));
+            QCOMPARE(repository.loadCampaigns().first().id, QString::fromLatin1(id));
+        }
+        auto small = store->setStringAsync(QStringLiteral("game_sync_owner_uid"), QStringLiteral("u1"));
+        for (auto &save : saves)
+            test::await(std::move(save));
+        QVERIFY(test::await(std::move(small)));
+
+        // Completed means committed: another connection reads the last texts from disk.
+        QVERIFY(committedText(path, QStringLiteral("campaigns"))->contains(QStringLiteral(R"("id":"c")")));
+        QCOMPARE(committedText(path, QStringLiteral("game_sync_owner_uid")), QStringLiteral("u1"));
+        QTRY_COMPARE(spy.count(), 3);
+        QCOMPARE(repository.loadCampaigns().size(), 1);
+        QCOMPARE(repository.loadCampaigns().first().id, QStringLiteral("c"));
+
+        // A fresh store reads what was written.
+        store.reset();
+        auto reopened = SqlitePreferencesStore::open(path);
+        QCOMPARE(GameRepository(*reopened).loadCampaigns().first().id, QStringLiteral("c"));
+        QCOMPARE(reopened->getString(QStringLiteral("game_sync_owner_uid")), QStringLiteral("u1"));
+    }
+
+    void sqliteMultiListWritesAreAllOrNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prefs.sqlite"));
+        auto store = SqlitePreferencesStore::open(path);
+        GameRepository repository(*store);
+        test::await(repository.saveCampaigns({campaignAt("old", "2025-01-01T10:00:00")}));
+        QVERIFY(store->setString(QStringLiteral("sessions"), QStringLiteral("garbage")));
+        failWritesOf(path, "sessions");
+        QSignalSpy spy(&repository, &GameRepository::changed);
+        spy.wait(20);
+        spy.clear();
+
+        const auto expectFailure = [](QCoro::Task<> &&task) {
+            try {
+                test::await(std::move(task));
+                return QStringLiteral("no error");
+            } catch (const StateError &e) {
+                return e.message();
+            }
+        };
+        SyncData data;
+        data[QStringLiteral("campaigns")] = {Json::parse(R"({"id":"new"})")};
+        data[QStringLiteral("characters")] = {Json::parse(R"({"id":"ch"})")};
+        QCOMPARE(expectFailure(repository.replaceSyncData(data)), QStringLiteral("Impossibile salvare i dati locali."));
+        QCOMPARE(expectFailure(repository.saveLists({ListWrite::of(GameRepository::campaignsKey, QList<Campaign>{campaignAt("x", "2025-01-01T11:00:00")}),
+                                                     ListWrite::of(GameRepository::sessionsKey, QList<Session>{})})),
+                 QStringLiteral("Impossibile salvare i dati locali."));
+
+        // Nothing of either operation reached the disk or the store's readers.
+        QVERIFY(committedText(path, QStringLiteral("campaigns"))->contains(QStringLiteral(R"("id":"old")")));
+        QVERIFY(!committedText(path, QStringLiteral("characters")));
+        QCOMPARE(committedText(path, QStringLiteral("sessions")), QStringLiteral("garbage"));
+        QCOMPARE(repository.loadCampaigns().first().id, QStringLiteral("old"));
+        QVERIFY(!store->contains(QStringLiteral("characters")));
+        QVERIFY(!spy.wait(50));
     }
 };
 

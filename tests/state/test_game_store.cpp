@@ -235,6 +235,52 @@ private Q_SLOTS:
         QVERIFY(!errorOf([&] { test::await(f.store.healCharacter(QStringLiteral("nobody"), 1)); }).isEmpty());
     }
 
+    void damageNeverGoesBelowZero_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("partial") << 30 << 12 << 18;
+        QTest::newRow("exactly to zero") << 12 << 12 << 0;
+        QTest::newRow("one past zero") << 12 << 13 << 0;
+        QTest::newRow("overkill") << 5 << 40 << 0;
+        QTest::newRow("already at zero") << 0 << 7 << 0;
+        QTest::newRow("largest amount") << 30 << std::numeric_limits<int>::max() << 0;
+        QTest::newRow("smallest amount heals to the maximum") << 10 << std::numeric_limits<int>::min() << 30;
+    }
+    void damageNeverGoesBelowZero()
+    {
+        QFETCH(int, current);
+        QFETCH(int, amount);
+        QFETCH(int, expected);
+        Fixture f;
+        Character hero;
+        hero.id = QStringLiteral("hero");
+        hero.campaignId = QStringLiteral("c");
+        hero.maxHp = 30;
+        hero.currentHp = current;
+        Character linked = hero;
+        linked.id = QStringLiteral("linked");
+        test::await(f.store.addCharacter(hero));
+        test::await(f.store.addCharacter(linked));
+        Combatant inFight;
+        inFight.id = QStringLiteral("k");
+        inFight.maxHp = 30;
+        inFight.currentHp = current;
+        inFight.isPlayer = true;
+        inFight.characterId = linked.id;
+        const auto encounter = test::await(f.store.addEncounter(QStringLiteral("c"), {inFight}, QStringLiteral("F")));
+
+        test::await(f.store.damageCharacter(hero.id, amount));
+        test::await(f.store.damageCombatant(encounter.id, inFight.id, amount));
+        QCOMPARE(f.store.characterById(hero.id)->currentHp, expected);
+        QCOMPARE(f.store.encounterById(encounter.id)->combatants.first().currentHp, expected);
+        QCOMPARE(f.store.characterById(linked.id)->currentHp, expected);
+        QTest::qWait(10); // and as read back after the reloads
+        QCOMPARE(f.store.characterById(hero.id)->currentHp, expected);
+        QCOMPARE(f.store.characterById(linked.id)->currentHp, expected);
+    }
+
     void customMonsterChecks_data()
     {
         QTest::addColumn<QString>("name");

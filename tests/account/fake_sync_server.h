@@ -43,7 +43,7 @@ public:
         // When set, the next GET (or PUT) is answered with this status and body.
         std::optional<std::pair<int, std::string>> nextGet;
         std::optional<std::pair<int, std::string>> nextPut;
-        std::string token = "test-token";    // the Bearer token accepted
+        std::string token = "test-token";    // the Bearer token accepted; empty: any token
     };
 
     explicit FakeSyncServer(std::string path = "/api/game-sync")
@@ -147,7 +147,10 @@ private:
             if (m_stopped)
                 return;
         }
-        if (seen.authorization != "Bearer " + m_faults.token) {
+        const bool authorized = m_faults.token.empty()
+            ? seen.authorization.size() > 7 && seen.authorization.rfind("Bearer ", 0) == 0
+            : seen.authorization == "Bearer " + m_faults.token;
+        if (!authorized) {
             m_requests.push_back(seen);
             response.status = 401;
             response.set_content(R"({"error":"Token non valido."})", "application/json");

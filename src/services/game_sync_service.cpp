@@ -310,6 +310,9 @@ QCoro::Task<GameSyncService::Response> GameSyncService::send(QByteArray method, 
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     request.setTransferTimeout(int(m_options.requestTimeout.count()));
+    // A snapshot of a large library compresses very well (repeated records and pictures);
+    // Qt's guard against decompression bombs would otherwise drop it past 10 MB.
+    request.setDecompressedSafetyCheckThreshold(qint64(1) << 30);
     QNetworkReply *raw = nullptr;
     if (method == "PUT") {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -328,6 +331,11 @@ QCoro::Task<GameSyncService::Response> GameSyncService::send(QByteArray method, 
         throw StateError(QStringLiteral("Impossibile contattare il servizio di sincronizzazione: %1")
                              .arg(reply->errorString()));
     }
+    // A transfer that broke off after the headers (for example a body that could not be
+    // decompressed) is a network failure, not an empty answer.
+    if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)
+        throw StateError(QStringLiteral("Impossibile contattare il servizio di sincronizzazione: %1")
+                             .arg(reply->errorString()));
     co_return Response{status.toInt(), reply->readAll()};
 }
 

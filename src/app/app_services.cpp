@@ -1,16 +1,20 @@
 #include "app/app_services.h"
 
+#include "app/account/account_controller.h"
 #include "app/app_fonts.h"
 #include "app/game_facade.h"
 #include "app/licenses.h"
 #include "app/message_hub.h"
 #include "data/game_repository.h"
 #include "data/monsters.h"
+#include "data/secure_store.h"
+#include "services/ai_service.h"
 #include "data/sqlite_preferences_store.h"
 #include "state/game_store.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 
@@ -43,9 +47,20 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
     services->m_preferences = options.openPreferences ? options.openPreferences() : SqlitePreferencesStore::openDefault();
     services->m_repository = co_await GameRepository::create(*services->m_preferences);
 
-    // The Oracle service is created here (AIService::create()), then the sync service from
-    // its account service, the preferences store and the repository, started without
-    // waiting for it.
+    // The Oracle service with the program's single account service; then the sync service
+    // from that account service, the preferences store and the repository, started
+    // without waiting for it.
+    services->m_network = std::make_unique<QNetworkAccessManager>();
+    services->m_secureStore = options.openSecureStore ? options.openSecureStore() : std::make_unique<KeychainSecureStore>();
+    services->m_oracle = std::make_unique<AIService>(*services->m_preferences, *services->m_secureStore,
+                                                     *services->m_network);
+    services->m_auth = std::make_unique<OracleAuthService>(services->m_secureStore.get(), services->m_network.get(),
+                                                           options.auth.value_or(OracleAuthOptions::fromEnvironment()));
+    services->m_oracle->setAuthService(services->m_auth.get());
+    services->m_sync = std::make_unique<GameSyncService>(*services->m_auth, *services->m_preferences,
+                                                         *services->m_repository, services->m_network.get(),
+                                                         options.sync.value_or(GameSyncOptions::fromEnvironment()));
+    services->m_sync->start();
 
     const QString catalogPath = options.monsterCatalogPath.isEmpty() ? srdCatalogResource : options.monsterCatalogPath;
     QList<MonsterTemplate> srdMonsters = co_await loadSrdMonsterCatalog(catalogPath);
@@ -58,6 +73,8 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
     services->m_app = std::make_unique<SagabinderApp>(*services->m_gameStore, *services->m_preferences,
                                                       *services->m_licenses, std::move(options.app));
     services->m_app->initState();
+    services->m_account = std::make_unique<AccountController>(services->m_auth.get(), services->m_sync.get(),
+                                                              *services->m_messages);
     co_return services;
 }
 
@@ -66,6 +83,7 @@ void AppServices::exposeToQml()
     MessageHub::setInstance(m_messages.get());
     GameFacade::setInstance(m_game.get());
     SagabinderApp::setInstance(m_app.get());
+    AccountController::setInstance(m_account.get());
 }
 
 void AppServices::attachEngine(QQmlEngine &engine)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/sagabinder_app.h"
+#include "services/game_sync_service.h"
+#include "services/oracle_auth_service.h"
 
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -8,12 +10,18 @@
 #include <memory>
 
 class QGuiApplication;
+class QNetworkAccessManager;
 class QQmlEngine;
 class QQmlApplicationEngine;
 
 namespace questory {
 
+class AccountController;
+class AIService;
 class GameFacade;
+class GameSyncService;
+class OracleAuthService;
+class SecureStore;
 class GameRepository;
 class GameStore;
 class LicenseRegistry;
@@ -35,6 +43,11 @@ public:
         // The SRD monster catalogue; the bundled one by default.
         QString monsterCatalogPath;
         SagabinderApp::Options app;
+        // The desktop keyring by default.
+        std::function<std::unique_ptr<SecureStore>()> openSecureStore;
+        // Firebase and backend settings; from the environment by default.
+        std::optional<OracleAuthOptions> auth;
+        std::optional<GameSyncOptions> sync;
     };
 
     // Runs the start-up sequence. Throws the failing step's error (a QuestoryError for
@@ -55,6 +68,10 @@ public:
     GameFacade &game() const { return *m_game; }
     SagabinderApp &app() const { return *m_app; }
     LicenseRegistry &licenses() const { return *m_licenses; }
+    AIService &oracle() const { return *m_oracle; }
+    OracleAuthService &auth() const { return *m_auth; }
+    GameSyncService &sync() const { return *m_sync; }
+    AccountController &account() const { return *m_account; }
 
 private:
     AppServices();
@@ -63,12 +80,18 @@ private:
     std::unique_ptr<LicenseRegistry> m_licenses;
     std::unique_ptr<PreferencesStore> m_preferences;
     std::unique_ptr<GameRepository> m_repository;
-    // The Oracle service (AIService, owning the account service) and the game-data
-    // sync service (GameSyncService) take their places here, in this order.
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<SecureStore> m_secureStore;
+    // The Oracle service with the program's single account service, then the game-data
+    // sync service built from that account service.
+    std::unique_ptr<AIService> m_oracle;
+    std::unique_ptr<OracleAuthService> m_auth;
+    std::unique_ptr<GameSyncService> m_sync;
     std::unique_ptr<GameStore> m_gameStore;
     std::unique_ptr<MessageHub> m_messages;
     std::unique_ptr<GameFacade> m_game;
     std::unique_ptr<SagabinderApp> m_app;
+    std::unique_ptr<AccountController> m_account;
 };
 
 // The main window's location in the QML module.

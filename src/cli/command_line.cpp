@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/account_commands.h"
 #include "cli/oracle_commands.h"
 #include "cli/sheet_commands.h"
 
@@ -32,7 +33,7 @@ bool isSubcommand(const QStringList &arguments)
     if (arguments.size() < 2)
         return false;
     const QString &name = arguments.at(1);
-    return isOracleCommand(name) || isSheetCommand(name);
+    return isOracleCommand(name) || isSheetCommand(name) || isAccountCommand(name);
 }
 
 Invocation classify(const QStringList &arguments)
@@ -76,6 +77,8 @@ std::optional<int> runSubcommand(const QStringList &arguments)
         return runOracleCommand(arguments);
     if (isSheetCommand(name))
         return runSheetCommand(arguments);
+    if (isAccountCommand(name))
+        return runAccountCommand(arguments);
     return std::nullopt;
 }
 

@@ -87,6 +87,9 @@ public:
     SyncData exportSyncData() const;
     // Replaces all five lists, all or nothing, with one change announced at the end.
     [[nodiscard]] QCoro::Task<> replaceSyncData(SyncData data);
+    // Stores the picture of characters that only name a local file (older versions) in
+    // the record itself; one write, no change announced (legacy_avatars.cpp).
+    [[nodiscard]] QCoro::Task<> embedLegacyCharacterAvatars();
 
     // The sync data keys in their fixed order, with their preference entries.
     static const QList<std::pair<QString, QString>> &syncKeys();

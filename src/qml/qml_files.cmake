@@ -37,6 +37,6 @@ foreach(file IN LISTS QUESTORY_QML_SINGLETONS)
   set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 endforeach()
 # Each feature lists its own screens, under the same name as its C++ state in src/app/.
-foreach(feature IN ITEMS campaigns characters combat info oracle)
+foreach(feature IN ITEMS campaigns characters combat info oracle account)
   include(${CMAKE_CURRENT_LIST_DIR}/${feature}/qml_files.cmake)
 endforeach()

@@ -62,7 +62,7 @@ Page {
             }
         }
 
-        // The account button (GameSyncAccountButton) goes first here.
+        GameSyncAccountButton {}
 
         IconToolButton {
             id: languageButton

@@ -4,6 +4,10 @@
 #include "app/game_facade.h"
 #include "app/licenses.h"
 #include "app/message_hub.h"
+#include "app/oracle/oracle_facade.h"
+#include "data/secure_store.h"
+#include "services/ai_service.h"
+#include "services/oracle_auth_service.h"
 #include "data/game_repository.h"
 #include "data/monsters.h"
 #include "data/sqlite_preferences_store.h"
@@ -11,6 +15,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 
@@ -43,6 +48,15 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
     services->m_preferences = options.openPreferences ? options.openPreferences() : SqlitePreferencesStore::openDefault();
     services->m_repository = co_await GameRepository::create(*services->m_preferences);
 
+    // The Oracle service, over the program's one HTTP client and the desktop keyring.
+    services->m_network = std::make_unique<QNetworkAccessManager>();
+    services->m_secureStore = std::make_unique<KeychainSecureStore>();
+    services->m_authService = std::make_unique<OracleAuthService>(services->m_secureStore.get(), services->m_network.get(),
+                                                                  OracleAuthOptions::fromEnvironment());
+    services->m_aiService = std::make_unique<AIService>(*services->m_preferences, *services->m_secureStore,
+                                                        *services->m_network);
+    services->m_aiService->setAuthService(services->m_authService.get());
+
     // The Oracle service is created here (AIService::create()), then the sync service from
     // its account service, the preferences store and the repository, started without
     // waiting for it.
@@ -55,6 +69,11 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
 
     services->m_messages = std::make_unique<MessageHub>(nullptr);
     services->m_game = std::make_unique<GameFacade>(*services->m_gameStore, *services->m_messages);
+    OracleFacade::Options oracleOptions;
+    oracleOptions.documentsFolder = options.documentsFolder;
+    services->m_oracle = std::make_unique<OracleFacade>(*services->m_aiService, *services->m_preferences,
+                                                        *services->m_secureStore, *services->m_network,
+                                                        *services->m_messages, std::move(oracleOptions));
     services->m_app = std::make_unique<SagabinderApp>(*services->m_gameStore, *services->m_preferences,
                                                       *services->m_licenses, std::move(options.app));
     services->m_app->initState();
@@ -65,6 +84,7 @@ void AppServices::exposeToQml()
 {
     MessageHub::setInstance(m_messages.get());
     GameFacade::setInstance(m_game.get());
+    OracleFacade::setInstance(m_oracle.get());
     SagabinderApp::setInstance(m_app.get());
 }
 

@@ -10,6 +10,7 @@
 class QGuiApplication;
 class QQmlEngine;
 class QQmlApplicationEngine;
+class QNetworkAccessManager;
 
 namespace questory {
 
@@ -18,6 +19,10 @@ class GameRepository;
 class GameStore;
 class LicenseRegistry;
 class MessageHub;
+class AIService;
+class OracleAuthService;
+class OracleFacade;
+class SecureStore;
 class PreferencesStore;
 
 // Names, icon and bundled fonts of the program; call once the application object exists.
@@ -35,6 +40,9 @@ public:
         // The SRD monster catalogue; the bundled one by default.
         QString monsterCatalogPath;
         SagabinderApp::Options app;
+        // Where the Oracle saves pictures and keeps its galleries; the user's documents
+        // folder when empty.
+        QString documentsFolder;
     };
 
     // Runs the start-up sequence. Throws the failing step's error (a QuestoryError for
@@ -55,6 +63,8 @@ public:
     GameFacade &game() const { return *m_game; }
     SagabinderApp &app() const { return *m_app; }
     LicenseRegistry &licenses() const { return *m_licenses; }
+    AIService &aiService() const { return *m_aiService; }
+    OracleFacade &oracle() const { return *m_oracle; }
 
 private:
     AppServices();
@@ -63,10 +73,15 @@ private:
     std::unique_ptr<LicenseRegistry> m_licenses;
     std::unique_ptr<PreferencesStore> m_preferences;
     std::unique_ptr<GameRepository> m_repository;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<SecureStore> m_secureStore;
+    std::unique_ptr<OracleAuthService> m_authService;
+    std::unique_ptr<AIService> m_aiService;
     // The Oracle service (AIService, owning the account service) and the game-data
     // sync service (GameSyncService) take their places here, in this order.
     std::unique_ptr<GameStore> m_gameStore;
     std::unique_ptr<MessageHub> m_messages;
+    std::unique_ptr<OracleFacade> m_oracle;
     std::unique_ptr<GameFacade> m_game;
     std::unique_ptr<SagabinderApp> m_app;
 };

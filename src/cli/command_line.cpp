@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/image_commands.h"
 #include "cli/oracle_commands.h"
 #include "cli/sheet_commands.h"
 
@@ -10,7 +11,7 @@ bool isSubcommand(const QStringList &arguments)
     if (arguments.size() < 2)
         return false;
     const QString &name = arguments.at(1);
-    return isOracleCommand(name) || isSheetCommand(name);
+    return isOracleCommand(name) || isSheetCommand(name) || isImageCommand(name);
 }
 
 std::optional<int> runSubcommand(const QStringList &arguments)
@@ -22,6 +23,8 @@ std::optional<int> runSubcommand(const QStringList &arguments)
         return runOracleCommand(arguments);
     if (isSheetCommand(name))
         return runSheetCommand(arguments);
+    if (isImageCommand(name))
+        return runImageCommand(arguments);
     return std::nullopt;
 }
 

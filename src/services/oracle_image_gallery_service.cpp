@@ -438,75 +438,80 @@ QCoro::Task<> OracleImageGalleryService::_syncWithCloud()
     const QByteArray authorization = "Bearer " + token.toUtf8();
 
     co_await _lockIndex();
-    IndexGuard guard([self] {
+    // Unlocked by hand on every way out: the work below waits on the network, and the
+    // lock has to stay held across those waits.
+    try {
+        // Deletions first, so an image deleted here is never fetched back.
+        QStringList pending = _prefs().getStringList(_deletedKey()).value_or(QStringList());
+        const QStringList toDelete = pending;
+        for (const QString &id : toDelete) {
+            const BackendResponse response = co_await _send(_galleryUri(id), QByteArray("DELETE"), authorization);
+            if (!self)
+                throw StateError(kCancelled);
+            _ensureCloudSuccess(response);
+            pending.removeAll(id);
+            if (!_prefs().setStringList(_deletedKey(), pending))
+                throw StateError(QStringLiteral("Impossibile aggiornare le eliminazioni cloud."));
+        }
+
+        QList<OracleImageGalleryEntry> cloud = co_await _getCloudImages(authorization);
+        if (!self)
+            throw StateError(kCancelled);
+        QHash<QString, qsizetype> cloudIndex;
+        for (qsizetype i = 0; i < cloud.size(); ++i)
+            cloudIndex.insert(cloud.at(i).id, i);
+
+        const QList<OracleImageGalleryEntry> local = _readGalleryEntries();
+        _ensureDirectory();
+        const QString folder = _campaignDirectory();
+
+        for (const OracleImageGalleryEntry &entry : local) {
+            if (cloudIndex.contains(entry.id))
+                continue;
+            QFile file(entry.fileIn(folder));
+            if (!file.exists() || !file.open(QIODevice::ReadOnly))
+                throw StateError(missingImageMessage(entry));
+            const QByteArray bytes = file.readAll();
+            file.close();
+            const QByteArray metadata = json::dumpCompact(entry.toJson()).toUtf8().toBase64(
+                QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+            QList<std::pair<QByteArray, QByteArray>> headers;
+            headers.append({QByteArray("Content-Type"), QByteArray("image/png")});
+            headers.append({QByteArray("X-Oracle-Image-Metadata"), metadata});
+            const BackendResponse response =
+                co_await _send(_galleryUri(entry.id), QByteArray("PUT"), authorization, bytes, std::move(headers));
+            if (!self)
+                throw StateError(kCancelled);
+            _ensureCloudSuccess(response);
+            cloudIndex.insert(entry.id, cloud.size());
+            cloud.append(entry);
+        }
+
+        for (const OracleImageGalleryEntry &entry : std::as_const(cloud)) {
+            const QString path = entry.fileIn(folder);
+            if (QFileInfo::exists(path))
+                continue;
+            const BackendResponse response = co_await _send(_galleryUri(entry.id), QByteArray("GET"), authorization);
+            if (!self)
+                throw StateError(kCancelled);
+            _ensureCloudSuccess(response);
+            if (response.body.isEmpty())
+                throw StateError(QStringLiteral("Il cloud ha restituito un’immagine vuota."));
+            writeFile(path, response.body);
+        }
+
+        // Local metadata wins over the cloud's.
+        for (const OracleImageGalleryEntry &entry : local)
+            cloud[cloudIndex.value(entry.id)] = entry;
+        sortNewestFirst(cloud);
+        _writeIndex(cloud, QStringLiteral("Impossibile salvare la galleria sincronizzata."));
+    } catch (...) {
         if (self)
-            self->_unlockIndex();
-    });
-
-    // Deletions first, so an image deleted here is never fetched back.
-    QStringList pending = _prefs().getStringList(_deletedKey()).value_or(QStringList());
-    const QStringList toDelete = pending;
-    for (const QString &id : toDelete) {
-        const BackendResponse response = co_await _send(_galleryUri(id), QByteArray("DELETE"), authorization);
-        if (!self)
-            throw StateError(kCancelled);
-        _ensureCloudSuccess(response);
-        pending.removeAll(id);
-        if (!_prefs().setStringList(_deletedKey(), pending))
-            throw StateError(QStringLiteral("Impossibile aggiornare le eliminazioni cloud."));
+            _unlockIndex();
+        throw;
     }
-
-    QList<OracleImageGalleryEntry> cloud = co_await _getCloudImages(authorization);
-    if (!self)
-        throw StateError(kCancelled);
-    QHash<QString, qsizetype> cloudIndex;
-    for (qsizetype i = 0; i < cloud.size(); ++i)
-        cloudIndex.insert(cloud.at(i).id, i);
-
-    const QList<OracleImageGalleryEntry> local = _readGalleryEntries();
-    _ensureDirectory();
-    const QString folder = _campaignDirectory();
-
-    for (const OracleImageGalleryEntry &entry : local) {
-        if (cloudIndex.contains(entry.id))
-            continue;
-        QFile file(entry.fileIn(folder));
-        if (!file.exists() || !file.open(QIODevice::ReadOnly))
-            throw StateError(missingImageMessage(entry));
-        const QByteArray bytes = file.readAll();
-        file.close();
-        const QByteArray metadata = json::dumpCompact(entry.toJson()).toUtf8().toBase64(
-            QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-        QList<std::pair<QByteArray, QByteArray>> headers;
-        headers.append({QByteArray("Content-Type"), QByteArray("image/png")});
-        headers.append({QByteArray("X-Oracle-Image-Metadata"), metadata});
-        const BackendResponse response =
-            co_await _send(_galleryUri(entry.id), QByteArray("PUT"), authorization, bytes, std::move(headers));
-        if (!self)
-            throw StateError(kCancelled);
-        _ensureCloudSuccess(response);
-        cloudIndex.insert(entry.id, cloud.size());
-        cloud.append(entry);
-    }
-
-    for (const OracleImageGalleryEntry &entry : std::as_const(cloud)) {
-        const QString path = entry.fileIn(folder);
-        if (QFileInfo::exists(path))
-            continue;
-        const BackendResponse response = co_await _send(_galleryUri(entry.id), QByteArray("GET"), authorization);
-        if (!self)
-            throw StateError(kCancelled);
-        _ensureCloudSuccess(response);
-        if (response.body.isEmpty())
-            throw StateError(QStringLiteral("Il cloud ha restituito un’immagine vuota."));
-        writeFile(path, response.body);
-    }
-
-    // Local metadata wins over the cloud's.
-    for (const OracleImageGalleryEntry &entry : local)
-        cloud[cloudIndex.value(entry.id)] = entry;
-    sortNewestFirst(cloud);
-    _writeIndex(cloud, QStringLiteral("Impossibile salvare la galleria sincronizzata."));
+    if (self)
+        _unlockIndex();
 }
 
 QCoro::Task<QList<OracleImageGalleryEntry>> OracleImageGalleryService::_getCloudImages(QByteArray authorization)

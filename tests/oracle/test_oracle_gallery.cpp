@@ -495,8 +495,6 @@ private Q_SLOTS:
     // final index write.
     void changesDuringASyncAreKept()
     {
-        QSKIP("Known fault: a deletion started during a download completes before the synchronisation ends, "
-              "and that synchronisation then never finishes; under investigation.");
         FakeGalleryBackend backend;
         Device device(backend.baseUrl());
         const auto old = device.save(QStringLiteral("Vecchia"), at(8));
@@ -507,14 +505,16 @@ private Q_SLOTS:
         backend.server.clearReceived();
         bool synced = false;
         QString failure;
-        auto syncing = [&]() -> QCoro::Task<> {
+        // Named lambdas: a coroutine keeps using its lambda's captures after it suspends.
+        const auto syncBody = [&]() -> QCoro::Task<> {
             try {
                 co_await device.gallery->syncWithCloud();
                 synced = true;
             } catch (const QuestoryError &error) {
                 failure += error.message();
             }
-        }();
+        };
+        auto syncing = syncBody();
         const auto downloading = [&backend] {
             const auto received = backend.server.received();
             return std::any_of(received.begin(), received.end(), [](const auto &r) {
@@ -524,19 +524,21 @@ private Q_SLOTS:
         QTRY_VERIFY(downloading());
         device.now = at(10);
         bool saved = false;
-        auto saving = [&]() -> QCoro::Task<> {
+        const auto saveBody = [&]() -> QCoro::Task<> {
             try {
                 co_await device.gallery->saveImage(png(), QStringLiteral("Durante"), QStringLiteral("incontro"));
                 saved = true;
             } catch (const QuestoryError &error) {
                 failure += error.message();
             }
-        }();
+        };
+        auto saving = saveBody();
         bool deleted = false;
-        auto deleting = [&]() -> QCoro::Task<> {
+        const auto deleteBody = [&]() -> QCoro::Task<> {
             co_await device.gallery->deleteImage(old);
             deleted = true;
-        }();
+        };
+        auto deleting = deleteBody();
         QTRY_VERIFY_WITH_TIMEOUT((synced && saved && deleted) || !failure.isEmpty(), 15000);
         QCOMPARE(failure, QString());
         QCOMPARE(device.titles(), (QStringList{QStringLiteral("Dal cloud"), QStringLiteral("Durante")}));

@@ -5,6 +5,8 @@
 #include "app/game_facade.h"
 #include "app/licenses.h"
 #include "app/message_hub.h"
+#include "app/oracle/oracle_facade.h"
+#include "services/oracle_auth_service.h"
 #include "data/game_repository.h"
 #include "data/monsters.h"
 #include "data/secure_store.h"
@@ -52,11 +54,11 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
     // without waiting for it.
     services->m_network = std::make_unique<QNetworkAccessManager>();
     services->m_secureStore = options.openSecureStore ? options.openSecureStore() : std::make_unique<KeychainSecureStore>();
-    services->m_oracle = std::make_unique<AIService>(*services->m_preferences, *services->m_secureStore,
-                                                     *services->m_network);
+    services->m_aiService = std::make_unique<AIService>(*services->m_preferences, *services->m_secureStore,
+                                                        *services->m_network);
     services->m_auth = std::make_unique<OracleAuthService>(services->m_secureStore.get(), services->m_network.get(),
                                                            options.auth.value_or(OracleAuthOptions::fromEnvironment()));
-    services->m_oracle->setAuthService(services->m_auth.get());
+    services->m_aiService->setAuthService(services->m_auth.get());
     services->m_sync = std::make_unique<GameSyncService>(*services->m_auth, *services->m_preferences,
                                                          *services->m_repository, services->m_network.get(),
                                                          options.sync.value_or(GameSyncOptions::fromEnvironment()));
@@ -70,6 +72,11 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
 
     services->m_messages = std::make_unique<MessageHub>(nullptr);
     services->m_game = std::make_unique<GameFacade>(*services->m_gameStore, *services->m_messages);
+    OracleFacade::Options oracleOptions;
+    oracleOptions.documentsFolder = options.documentsFolder;
+    services->m_oracle = std::make_unique<OracleFacade>(*services->m_aiService, *services->m_preferences,
+                                                        *services->m_secureStore, *services->m_network,
+                                                        *services->m_messages, std::move(oracleOptions));
     services->m_app = std::make_unique<SagabinderApp>(*services->m_gameStore, *services->m_preferences,
                                                       *services->m_licenses, std::move(options.app));
     services->m_app->initState();
@@ -82,6 +89,7 @@ void AppServices::exposeToQml()
 {
     MessageHub::setInstance(m_messages.get());
     GameFacade::setInstance(m_game.get());
+    OracleFacade::setInstance(m_oracle.get());
     SagabinderApp::setInstance(m_app.get());
     AccountController::setInstance(m_account.get());
 }

@@ -26,6 +26,10 @@ class GameRepository;
 class GameStore;
 class LicenseRegistry;
 class MessageHub;
+class AIService;
+class OracleAuthService;
+class OracleFacade;
+class SecureStore;
 class PreferencesStore;
 
 // Names, icon and bundled fonts of the program; call once the application object exists.
@@ -48,6 +52,9 @@ public:
         // Firebase and backend settings; from the environment by default.
         std::optional<OracleAuthOptions> auth;
         std::optional<GameSyncOptions> sync;
+        // Where the Oracle saves pictures and keeps its galleries; the user's documents
+        // folder when empty.
+        QString documentsFolder;
     };
 
     // Runs the start-up sequence. Throws the failing step's error (a QuestoryError for
@@ -68,7 +75,8 @@ public:
     GameFacade &game() const { return *m_game; }
     SagabinderApp &app() const { return *m_app; }
     LicenseRegistry &licenses() const { return *m_licenses; }
-    AIService &oracle() const { return *m_oracle; }
+    AIService &aiService() const { return *m_aiService; }
+    OracleFacade &oracle() const { return *m_oracle; }
     OracleAuthService &auth() const { return *m_auth; }
     GameSyncService &sync() const { return *m_sync; }
     AccountController &account() const { return *m_account; }
@@ -84,11 +92,12 @@ private:
     std::unique_ptr<SecureStore> m_secureStore;
     // The Oracle service with the program's single account service, then the game-data
     // sync service built from that account service.
-    std::unique_ptr<AIService> m_oracle;
+    std::unique_ptr<AIService> m_aiService;
     std::unique_ptr<OracleAuthService> m_auth;
     std::unique_ptr<GameSyncService> m_sync;
     std::unique_ptr<GameStore> m_gameStore;
     std::unique_ptr<MessageHub> m_messages;
+    std::unique_ptr<OracleFacade> m_oracle;
     std::unique_ptr<GameFacade> m_game;
     std::unique_ptr<SagabinderApp> m_app;
     std::unique_ptr<AccountController> m_account;

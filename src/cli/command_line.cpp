@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/account_commands.h"
+#include "cli/image_commands.h"
 #include "cli/oracle_commands.h"
 #include "cli/sheet_commands.h"
 
@@ -33,7 +34,7 @@ bool isSubcommand(const QStringList &arguments)
     if (arguments.size() < 2)
         return false;
     const QString &name = arguments.at(1);
-    return isOracleCommand(name) || isSheetCommand(name) || isAccountCommand(name);
+    return isOracleCommand(name) || isSheetCommand(name) || isAccountCommand(name) || isImageCommand(name);
 }
 
 Invocation classify(const QStringList &arguments)
@@ -79,6 +80,8 @@ std::optional<int> runSubcommand(const QStringList &arguments)
         return runSheetCommand(arguments);
     if (isAccountCommand(name))
         return runAccountCommand(arguments);
+    if (isImageCommand(name))
+        return runImageCommand(arguments);
     return std::nullopt;
 }
 

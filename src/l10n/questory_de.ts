@@ -984,6 +984,46 @@ Lizenz: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>THE ORACLE</source>
         <translation>Orakel-Werkzeuge</translation>
     </message>
+    <message id="oracleTextProvider">
+        <source>Text provider</source>
+        <translation>Textanbieter</translation>
+    </message>
+    <message id="oracleProviderOffline">
+        <source>Offline (on this device)</source>
+        <translation>Offline (auf diesem Gerät)</translation>
+    </message>
+    <message id="oracleProviderOpenAI">
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message id="oracleProviderPollinations">
+        <source>Pollinations</source>
+        <translation>Pollinations</translation>
+    </message>
+    <message id="oracleApiKey">
+        <source>API key</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message id="oracleApiKeyHint">
+        <source>Stored in the system keyring. Leave it empty to remove the key.</source>
+        <translation>Wird im Schlüsselbund des Systems gespeichert. Leer lassen, um den Schlüssel zu entfernen.</translation>
+    </message>
+    <message id="oracleApiKeySave">
+        <source>Save key</source>
+        <translation>Schlüssel speichern</translation>
+    </message>
+    <message id="oracleApiKeySaved">
+        <source>API key saved.</source>
+        <translation>API-Schlüssel gespeichert.</translation>
+    </message>
+    <message id="oracleApiKeyRemoved">
+        <source>API key removed.</source>
+        <translation>API-Schlüssel entfernt.</translation>
+    </message>
+    <message id="oracleApiKeySaveFailed">
+        <source>Could not store the API key in the system keyring.</source>
+        <translation>Der API-Schlüssel konnte nicht im Schlüsselbund des Systems gespeichert werden.</translation>
+    </message>
     <message id="orcish">
         <source>Orcish</source>
         <translation>Orkisch</translation>

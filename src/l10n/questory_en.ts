@@ -984,6 +984,46 @@ License: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>THE ORACLE</source>
         <translation>THE ORACLE</translation>
     </message>
+    <message id="oracleTextProvider">
+        <source>Text provider</source>
+        <translation>Text provider</translation>
+    </message>
+    <message id="oracleProviderOffline">
+        <source>Offline (on this device)</source>
+        <translation>Offline (on this device)</translation>
+    </message>
+    <message id="oracleProviderOpenAI">
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message id="oracleProviderPollinations">
+        <source>Pollinations</source>
+        <translation>Pollinations</translation>
+    </message>
+    <message id="oracleApiKey">
+        <source>API key</source>
+        <translation>API key</translation>
+    </message>
+    <message id="oracleApiKeyHint">
+        <source>Stored in the system keyring. Leave it empty to remove the key.</source>
+        <translation>Stored in the system keyring. Leave it empty to remove the key.</translation>
+    </message>
+    <message id="oracleApiKeySave">
+        <source>Save key</source>
+        <translation>Save key</translation>
+    </message>
+    <message id="oracleApiKeySaved">
+        <source>API key saved.</source>
+        <translation>API key saved.</translation>
+    </message>
+    <message id="oracleApiKeyRemoved">
+        <source>API key removed.</source>
+        <translation>API key removed.</translation>
+    </message>
+    <message id="oracleApiKeySaveFailed">
+        <source>Could not store the API key in the system keyring.</source>
+        <translation>Could not store the API key in the system keyring.</translation>
+    </message>
     <message id="orcish">
         <source>Orcish</source>
         <translation>Orcish</translation>

@@ -984,6 +984,46 @@ Licencia: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>THE ORACLE</source>
         <translation>Herramientas del Oráculo</translation>
     </message>
+    <message id="oracleTextProvider">
+        <source>Text provider</source>
+        <translation>Proveedor de texto</translation>
+    </message>
+    <message id="oracleProviderOffline">
+        <source>Offline (on this device)</source>
+        <translation>Sin conexión (en este dispositivo)</translation>
+    </message>
+    <message id="oracleProviderOpenAI">
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message id="oracleProviderPollinations">
+        <source>Pollinations</source>
+        <translation>Pollinations</translation>
+    </message>
+    <message id="oracleApiKey">
+        <source>API key</source>
+        <translation>Clave de API</translation>
+    </message>
+    <message id="oracleApiKeyHint">
+        <source>Stored in the system keyring. Leave it empty to remove the key.</source>
+        <translation>Se guarda en el llavero del sistema. Déjala vacía para eliminar la clave.</translation>
+    </message>
+    <message id="oracleApiKeySave">
+        <source>Save key</source>
+        <translation>Guardar clave</translation>
+    </message>
+    <message id="oracleApiKeySaved">
+        <source>API key saved.</source>
+        <translation>Clave de API guardada.</translation>
+    </message>
+    <message id="oracleApiKeyRemoved">
+        <source>API key removed.</source>
+        <translation>Clave de API eliminada.</translation>
+    </message>
+    <message id="oracleApiKeySaveFailed">
+        <source>Could not store the API key in the system keyring.</source>
+        <translation>No se pudo guardar la clave de API en el llavero del sistema.</translation>
+    </message>
     <message id="orcish">
         <source>Orcish</source>
         <translation>Orco</translation>

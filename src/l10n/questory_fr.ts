@@ -984,6 +984,46 @@ Licence : https://creativecommons.org/licenses/by/4.0/</translation>
         <source>THE ORACLE</source>
         <translation>Outils de l&apos;Oracle</translation>
     </message>
+    <message id="oracleTextProvider">
+        <source>Text provider</source>
+        <translation>Fournisseur de texte</translation>
+    </message>
+    <message id="oracleProviderOffline">
+        <source>Offline (on this device)</source>
+        <translation>Hors ligne (sur cet appareil)</translation>
+    </message>
+    <message id="oracleProviderOpenAI">
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message id="oracleProviderPollinations">
+        <source>Pollinations</source>
+        <translation>Pollinations</translation>
+    </message>
+    <message id="oracleApiKey">
+        <source>API key</source>
+        <translation>Clé d’API</translation>
+    </message>
+    <message id="oracleApiKeyHint">
+        <source>Stored in the system keyring. Leave it empty to remove the key.</source>
+        <translation>Enregistrée dans le trousseau du système. Laissez vide pour supprimer la clé.</translation>
+    </message>
+    <message id="oracleApiKeySave">
+        <source>Save key</source>
+        <translation>Enregistrer la clé</translation>
+    </message>
+    <message id="oracleApiKeySaved">
+        <source>API key saved.</source>
+        <translation>Clé d’API enregistrée.</translation>
+    </message>
+    <message id="oracleApiKeyRemoved">
+        <source>API key removed.</source>
+        <translation>Clé d’API supprimée.</translation>
+    </message>
+    <message id="oracleApiKeySaveFailed">
+        <source>Could not store the API key in the system keyring.</source>
+        <translation>Impossible d’enregistrer la clé d’API dans le trousseau du système.</translation>
+    </message>
     <message id="orcish">
         <source>Orcish</source>
         <translation>Orque</translation>

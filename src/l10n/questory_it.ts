@@ -984,6 +984,46 @@ Licenza: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>THE ORACLE</source>
         <translation>Strumenti dell&apos;Oracolo</translation>
     </message>
+    <message id="oracleTextProvider">
+        <source>Text provider</source>
+        <translation>Fornitore dei testi</translation>
+    </message>
+    <message id="oracleProviderOffline">
+        <source>Offline (on this device)</source>
+        <translation>Offline (su questo dispositivo)</translation>
+    </message>
+    <message id="oracleProviderOpenAI">
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message id="oracleProviderPollinations">
+        <source>Pollinations</source>
+        <translation>Pollinations</translation>
+    </message>
+    <message id="oracleApiKey">
+        <source>API key</source>
+        <translation>Chiave API</translation>
+    </message>
+    <message id="oracleApiKeyHint">
+        <source>Stored in the system keyring. Leave it empty to remove the key.</source>
+        <translation>Salvata nel portachiavi di sistema. Lascia vuoto per rimuovere la chiave.</translation>
+    </message>
+    <message id="oracleApiKeySave">
+        <source>Save key</source>
+        <translation>Salva chiave</translation>
+    </message>
+    <message id="oracleApiKeySaved">
+        <source>API key saved.</source>
+        <translation>Chiave API salvata.</translation>
+    </message>
+    <message id="oracleApiKeyRemoved">
+        <source>API key removed.</source>
+        <translation>Chiave API rimossa.</translation>
+    </message>
+    <message id="oracleApiKeySaveFailed">
+        <source>Could not store the API key in the system keyring.</source>
+        <translation>Impossibile salvare la chiave API nel portachiavi di sistema.</translation>
+    </message>
     <message id="orcish">
         <source>Orcish</source>
         <translation>Orchesco</translation>

@@ -124,6 +124,7 @@ AIServiceOptions AIServiceOptions::fromEnvironment()
     AIServiceOptions options;
     options.openAiBaseUrl = baseUrlFromEnvironment("OPENAI_BASE_URL", kDefaultOpenAiBaseUrl);
     options.pollinationsBaseUrl = baseUrlFromEnvironment("POLLINATIONS_BASE_URL", kDefaultPollinationsBaseUrl);
+    options.imageApiBaseUrl = qEnvironmentVariable("ORACLE_IMAGE_API_URL");
     return options;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "services/dungeon.h"
+#include "services/oracle_image_request.h"
+#include "services/backend_http.h"
 #include "services/random_source.h"
 
 #include <QCoroTask>
@@ -33,6 +35,12 @@ struct AIServiceOptions
     QUrl pollinationsBaseUrl;
     // A chat answer that stalls for this long is abandoned.
     std::chrono::milliseconds transferTimeout{std::chrono::seconds(120)};
+
+    // The program's image backend (ORACLE_IMAGE_API_URL); empty when none is configured.
+    QString imageApiBaseUrl;
+    // Limits of a whole image generation and of the backend's other requests.
+    std::chrono::milliseconds imageGenerateTimeout{std::chrono::seconds(180)};
+    std::chrono::milliseconds imageRequestTimeout{std::chrono::seconds(30)};
 
     // The public services, or OPENAI_BASE_URL / POLLINATIONS_BASE_URL when set.
     static AIServiceOptions fromEnvironment();
@@ -76,6 +84,19 @@ public:
     // The square grid laid over a dungeon illustration from the image backend.
     [[nodiscard]] QCoro::Task<QByteArray> _addDungeonGrid(QByteArray imageBytes);
 
+    // Illustrations from the program's image backend, signed with the account's ID token
+    // (a guest account is created silently the first time).
+    bool hasOracleImageApi() const;
+    const QString &imageApiBaseUrl() const { return m_options.imageApiBaseUrl; }
+    [[nodiscard]] QCoro::Task<OracleGeneratedImage> generateOracleImage(OracleImageRequest request);
+    // Deletes the account and its cloud data at the backend, then signs out.
+    [[nodiscard]] QCoro::Task<> deleteOracleAccount();
+    // One authenticated request to the backend; method "GET", "POST" or "DELETE".
+    [[nodiscard]] QCoro::Task<BackendResponse> _requestImageApi(QString path, QString method = QStringLiteral("GET"),
+                                                                std::optional<Json> body = std::nullopt);
+    static Json _decodeImageApiResponse(const BackendResponse &response);
+    static QString _imageApiError(const Json &object, int statusCode);
+
     // Offline generators (synchronous). They remember the last names handed out so that
     // two requests in a row do not repeat one; the command line calls them directly.
     QString generateFantasyName(const QString &style);
@@ -98,6 +119,9 @@ private:
     [[nodiscard]] QCoro::Task<QString> _remoteMagicItem(QString rarity, std::optional<QString> theme, QString itemType);
     static Headers _openaiHeaders(const QString &key);
     static Headers _pollinationsHeaders(const std::optional<QString> &key);
+    [[nodiscard]] QCoro::Task<BackendResponse> _sendImageApi(QString path, QByteArray verb, std::optional<Json> body,
+                                                             std::chrono::milliseconds timeout);
+    QString _imageApiUrl(const QString &path) const;
     static QString _magicItemPrompt(const std::optional<QString> &lastName, const QString &rarity,
                                     const std::optional<QString> &theme, const QString &itemType);
 

@@ -1,5 +1,7 @@
 #include "qml_test_setup.h"
 
+#include "app/oracle/oracle_facade.h"
+#include "services/ai_service.h"
 #include "utils/json.h"
 
 #include <QCoreApplication>
@@ -34,6 +36,12 @@ QmlTestServices::QmlTestServices()
     app = std::make_unique<SagabinderApp>(store, preferences, licenses, options);
     store.load();
     app->initState();
+    AIServiceOptions aiOptions;
+    ai = std::make_unique<AIService>(preferences, secureStore, network, systemRandomSource(), aiOptions);
+    OracleFacade::Options oracleOptions;
+    oracleOptions.documentsFolder = documents.path();
+    oracleOptions.openUrl = [](const QUrl &) { return false; };
+    oracle = std::make_unique<OracleFacade>(*ai, preferences, secureStore, network, messages, oracleOptions);
 }
 
 QmlTestServices::~QmlTestServices() = default;
@@ -42,6 +50,7 @@ void QmlTestServices::attach(QQmlEngine &engine)
 {
     MessageHub::setInstance(&messages);
     GameFacade::setInstance(&game);
+    OracleFacade::setInstance(oracle.get());
     SagabinderApp::setInstance(app.get());
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(app.get(), &SagabinderApp::languageChanged, &engine, &QQmlEngine::retranslate);

@@ -7,10 +7,18 @@
 #include "data/game_repository.h"
 #include "state/game_store.h"
 #include "support/memory_preferences_store.h"
+#include "support/memory_secure_store.h"
 
+#include <QNetworkAccessManager>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <memory>
+
+namespace questory {
+class AIService;
+class OracleFacade;
+}
 
 namespace questory::test {
 
@@ -32,6 +40,12 @@ public:
     GameFacade game;
     LicenseRegistry licenses;
     std::unique_ptr<SagabinderApp> app;
+    // The Oracle, offline, keeping its pictures in a throw-away documents folder.
+    QTemporaryDir documents;
+    MemorySecureStore secureStore;
+    QNetworkAccessManager network;
+    std::unique_ptr<AIService> ai;
+    std::unique_ptr<OracleFacade> oracle;
 };
 
 // What the Quick tests use to arrange data and look at what was stored, as the

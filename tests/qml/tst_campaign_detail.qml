@@ -68,14 +68,19 @@ TestCase {
         compare(labels, ["Characters", "Sessions", "THE ORACLE", "Encounters", "Info"])
     }
 
-    function test_oracleTabHasNoTitleBar() {
+    function test_oracleTabKeepsTheTitleBarWithItsOwnTitle() {
         const harness = openDetail(Fixtures.addCampaign("Oracle test"))
         const screen = harness.current
         const bar = findChild(screen, "detailTitleBar")
         verify(bar.visible)
         mouseClick(findChild(findChild(screen, "navigationBar"), "destination2"))
         compare(screen.currentTab, 2)
-        verify(!bar.visible)
+        // The way back stays; the title and actions are the Oracle's.
+        verify(bar.visible)
+        compare(titleLabel(screen).text, "THE ORACLE")
+        verify(!findChild(screen, "editCampaignButton").visible)
+        verify(findChild(screen, "oracleGalleryButton").visible)
+        verify(findChild(screen, "oracleSettingsButton").visible)
         compare(findChild(screen, "tabPage").source.toString().indexOf("OracoloScreen") >= 0, true)
         mouseClick(findChild(findChild(screen, "navigationBar"), "destination1"))
         verify(bar.visible)

@@ -2,12 +2,19 @@
 // writes one PNG per screen and width:
 //   questory_screenshots [output folder]      (default: ./screenshots)
 #include "app/app_services.h"
+#include "app/oracle/oracle_facade.h"
+#include "app/oracle/oracolo_controller.h"
+#include "services/ai_service.h"
+#include "services/oracle_image_gallery_service.h"
 #include "data/sqlite_preferences_store.h"
 #include "state/game_store.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -37,6 +44,10 @@ QtObject {
         return Navigator.push(name, properties)
     }
     function current() { return Navigator.stack.currentItem }
+    function pushPreview(title, fileUrl, description) {
+        return Navigator.stack.push("qrc:/qt/qml/Questory/qml/oracle/OracleImagePreviewScreen.qml",
+                                    { imageTitle: title, fileUrl: fileUrl, description: description })
+    }
 }
 )";
 
@@ -112,6 +123,45 @@ QCoro::Task<> addFixtures(GameStore &store)
     Q_UNUSED(quiet);
 }
 
+// A stand-in NPC portrait: a hooded figure in warm light.
+QByteArray portraitPng()
+{
+    QImage image(768, 1024, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient light(384, 380, 700);
+    light.setColorAt(0, QColor(196, 140, 72));
+    light.setColorAt(1, QColor(28, 18, 14));
+    painter.fillRect(image.rect(), light);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(54, 34, 40));
+    painter.drawEllipse(QRectF(184, 560, 400, 620));
+    painter.setBrush(QColor(70, 44, 52));
+    painter.drawEllipse(QRectF(244, 230, 280, 360));
+    painter.setBrush(QColor(222, 184, 150));
+    painter.drawEllipse(QRectF(300, 320, 168, 210));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Waits until the Oracle page of the current detail screen has finished its work.
+OracoloController *oracleController(QObject *detail)
+{
+    QObject *page = detail ? detail->findChild<QObject *>(QStringLiteral("oracoloScreen")) : nullptr;
+    return page ? page->findChild<OracoloController *>() : nullptr;
+}
+
+void waitForOracle(OracoloController *controller)
+{
+    for (int i = 0; controller && controller->busy() && i < 200; ++i)
+        settle(50);
+    settle(400);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -129,6 +179,7 @@ int main(int argc, char *argv[])
     options.openPreferences = [path] { return std::unique_ptr<PreferencesStore>(SqlitePreferencesStore::open(path)); };
     options.app.systemLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
     options.app.buildNumber = QStringLiteral("12");
+    options.documentsFolder = QDir(data.path()).filePath(QStringLiteral("Documents"));
     std::unique_ptr<AppServices> services = QCoro::waitFor(AppServices::create(options));
     services->exposeToQml();
 
@@ -255,6 +306,71 @@ int main(int argc, char *argv[])
             if (QObject *page = shooter.current()->findChild<QObject *>(QStringLiteral("charactersPage")))
                 QMetaObject::invokeMethod(page, "openRollSheet");
         });
+    // The Oracle: a procedural dungeon, an NPC with its portrait, an NPC whose picture failed
+    // (no image backend here), the gallery, the preview and the settings.
+    {
+        const auto showOracle = [&](const QString &campaignId) {
+            shooter.call("show", QStringLiteral("CampaignDetailScreen"), QVariantMap{{"campaignId", campaignId}, {"currentTab", 2}});
+            settle(400);
+            return oracleController(shooter.current());
+        };
+        shooter.call("show", QStringLiteral("CampaignDetailScreen"), QVariantMap{{"campaignId", quiet}, {"currentTab", 2}});
+        if (OracoloController *controller = showOracle(quiet)) {
+            controller->generateDungeon(QStringLiteral("Classico"), 10);
+            waitForOracle(controller);
+            shooter.shoot(QStringLiteral("oracle-dungeon"));
+            QObject *flick = shooter.current()->findChild<QObject *>(QStringLiteral("oracleFlickable"));
+            shooter.shoot(QStringLiteral("oracle-dungeon-text"), [&] {
+                if (flick)
+                    flick->setProperty("contentY", qMax(0.0, flick->property("contentHeight").toReal() - flick->property("height").toReal()));
+            });
+        }
+
+        AIService &ai = services->aiService();
+        const QString npcText = ai._localNpc(QStringLiteral("medio"));
+        {
+            const auto gallery = services->oracle().createGallery(rich);
+            const OracleImageRequest request{OracleImageType::npc, OracoloController::nameFromDescription(npcText, QStringLiteral("PNG")),
+                                             OracoloController::descriptionForImageRequest(npcText), QStringLiteral("epic"),
+                                             QStringLiteral("high")};
+            QCoro::waitFor(gallery->saveImage(portraitPng(), QStringLiteral("NPC portrait"), QStringLiteral("ritratto-png"),
+                                              npcText, request));
+        }
+        showOracle(rich);
+        shooter.shoot(QStringLiteral("oracle-npc-portrait"));
+
+        const QList<Campaign> all = services->gameStore().campaigns();
+        const Campaign extra = QCoro::waitFor(services->gameStore().addCampaign(QStringLiteral("Curse of the Marsh"), GameEdition::dnd5e, {}, {}));
+        if (OracoloController *controller = showOracle(extra.id)) {
+            controller->generateNpc(QStringLiteral("medio"));
+            waitForOracle(controller);
+            shooter.shoot(QStringLiteral("oracle-npc-failed-image"));
+        }
+
+        showOracle(rich);
+        shooter.shoot(QStringLiteral("oracle-settings"), [&] {
+            if (QObject *page = shooter.current()->findChild<QObject *>(QStringLiteral("oracoloScreen")))
+                QMetaObject::invokeMethod(page, "openSettings");
+            settle(300);
+        });
+        if (QObject *dialog = shooter.current()->findChild<QObject *>(QStringLiteral("oracleSettingsDialog")))
+            QMetaObject::invokeMethod(dialog, "close");
+        settle(300);
+        if (QObject *page = shooter.current()->findChild<QObject *>(QStringLiteral("oracoloScreen"))) {
+            QMetaObject::invokeMethod(page, "openGallery");
+            settle(600);
+            shooter.shoot(QStringLiteral("oracle-gallery"));
+            const QString file = QDir(services->oracle().createGallery(rich)->campaignDirectory()).filePath(
+                QCoro::waitFor(services->oracle().createGallery(rich)->getImages()).first().fileName);
+            shooter.call("show", QStringLiteral("CampaignDetailScreen"), QVariantMap{{"campaignId", rich}});
+            QVariant pushed;
+            QMetaObject::invokeMethod(driver, "pushPreview", Q_RETURN_ARG(QVariant, pushed),
+                                      Q_ARG(QVariant, QStringLiteral("NPC portrait")),
+                                      Q_ARG(QVariant, QUrl::fromLocalFile(file)), Q_ARG(QVariant, npcText));
+            settle(600);
+            shooter.shoot(QStringLiteral("oracle-preview"));
+        }
+        Q_UNUSED(all);
     }
 
     delete driver;

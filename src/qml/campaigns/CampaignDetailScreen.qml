@@ -28,25 +28,41 @@ Page {
         campaignId: root.campaignId
     }
 
+    readonly property bool oracleShown: root.found && root.currentTab === 2
+
     header: TitleBar {
         objectName: "detailTitleBar"
-        // The Oracle page brings its own header.
-        visible: !root.found || root.currentTab !== 2
         showBack: root.StackView.index > 0
         onBackClicked: Navigator.pop()
-        title: root.found ? root.campaign.name : qsTrId("campaign")
-        titleFont: root.found ? Theme.dndTitleStyle(root.compact ? (root.narrow ? 15 : 16) : 20, root.compact ? 0.2 : 1.2)
-                              : Theme.plainTitleFont
-        titleMaximumLineCount: root.found ? (root.compact ? 4 : 2) : 1
-        titleElide: root.found ? Text.ElideNone : Text.ElideRight
-        barHeight: root.found && root.compact ? 80 : Theme.toolBarHeight
+        // The Oracle page has a title and actions of its own.
+        title: root.oracleShown ? qsTrId("oracolo") : root.found ? root.campaign.name : qsTrId("campaign")
+        titleFont: root.oracleShown ? Theme.dndTitleStyle(22)
+                   : root.found ? Theme.dndTitleStyle(root.compact ? (root.narrow ? 15 : 16) : 20, root.compact ? 0.2 : 1.2)
+                   : Theme.plainTitleFont
+        titleMaximumLineCount: root.oracleShown ? 1 : root.found ? (root.compact ? 4 : 2) : 1
+        titleElide: root.found && !root.oracleShown ? Text.ElideNone : Text.ElideRight
+        barHeight: root.found && root.compact && !root.oracleShown ? 80 : Theme.toolBarHeight
 
         IconToolButton {
             objectName: "editCampaignButton"
-            visible: root.found
+            visible: root.found && !root.oracleShown
             iconName: "pencil"
             toolTipText: qsTrId("editCampaign")
             onClicked: Navigator.push("CampaignEditScreen", { campaignId: root.campaignId })
+        }
+        IconToolButton {
+            objectName: "oracleGalleryButton"
+            visible: root.oracleShown
+            iconName: "photo_library"
+            toolTipText: qsTrId("oracleImageGalleryTitle")
+            onClicked: pageLoader.item.openGallery()
+        }
+        IconToolButton {
+            objectName: "oracleSettingsButton"
+            visible: root.oracleShown
+            iconName: "settings"
+            toolTipText: qsTrId("settings")
+            onClicked: pageLoader.item.openSettings()
         }
     }
 

@@ -306,6 +306,8 @@ int main(int argc, char *argv[])
             if (QObject *page = shooter.current()->findChild<QObject *>(QStringLiteral("charactersPage")))
                 QMetaObject::invokeMethod(page, "openRollSheet");
         });
+    }
+
     // The Oracle: a procedural dungeon, an NPC with its portrait, an NPC whose picture failed
     // (no image backend here), the gallery, the preview and the settings.
     {

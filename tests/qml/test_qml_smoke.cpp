@@ -49,8 +49,10 @@ QList<std::pair<QString, QString>> moduleFiles()
 QList<QObject *> dialogsOf(QObject *object)
 {
     QList<QObject *> found;
+    // Tooltips are popups too, but only their button's hover opens them.
     const auto isDialog = [](QObject *candidate) {
-        return candidate->inherits("QQuickPopup") || candidate->inherits("QQuickAbstractDialog");
+        return (candidate->inherits("QQuickPopup") && !candidate->inherits("QQuickToolTip"))
+            || candidate->inherits("QQuickAbstractDialog");
     };
     if (isDialog(object))
         found.append(object);

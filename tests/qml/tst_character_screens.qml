@@ -175,7 +175,8 @@ TestCase {
     }
 
     function test_editorRefusesBadScoresAndBlankNames() {
-        const page = openCharacters().page
+        const opened = openCharacters()
+        const page = opened.page
         mouseClick(findChild(page, "fab-characters"))
         let editor = null
         tryVerify(() => (editor = Navigator.stack.currentItem).objectName === "characterEditScreen")
@@ -205,13 +206,18 @@ TestCase {
         mouseClick(reveal(findChild(findChild(editor, "nameField"), "input")))
         for (const key of "Cora")
             keyClick(key)
-        mouseClick(reveal(findChild(editor, "saveButton")))
+        // The refusal's message bar may still stand over the bottom of the form.
+        keySequence(StandardKey.Save)
         tryCompare(Navigator.stack, "depth", 2)
         tryVerify(() => Fixtures.stored("characters").length === 3)
         const cora = Fixtures.stored("characters").filter(c => c.name === "Cora")[0]
         compare(cora.abilities.str, 18)
 
-        // Delete from the editor removes that character only.
+        // Delete from the editor removes that character only, once the refusal's message bar
+        // has left the bottom of the form.
+        const bar = findChild(opened.harness, "messageBar")
+        verify(bar)
+        tryVerify(() => !bar.visible, 8000)
         const again = openEditor(page, "Cora")
         mouseClick(reveal(findChild(again, "deleteButton")))
         tryCompare(Navigator.stack, "depth", 2)

@@ -133,10 +133,16 @@ private Q_SLOTS:
         QVERIFY(QQuickTest::qWaitForPolish(&m_host));
 
         for (QObject *dialog : dialogsOf(object)) {
-            const QByteArray name = dialog->metaObject()->className();
+            QByteArray name = dialog->metaObject()->className();
+            if (auto *owner = dialog->parent())
+                name += QByteArray(" in ") + owner->metaObject()->className() + " " + owner->objectName().toUtf8();
             // A dialog inside a closed sheet has no window of its own yet: show it over the host.
             if (dialog->inherits("QQuickPopup")) {
                 auto *parentItem = dialog->property("parent").value<QQuickItem *>();
+                // A combo box's list is no dialog: it opens with its combo box (inside a closed
+                // dialog it cannot), which the features' own screen tests click.
+                if (dialog->parent() && dialog->parent()->inherits("QQuickComboBox"))
+                    continue;
                 if (!parentItem || !parentItem->window())
                     dialog->setProperty("parent", QVariant::fromValue(m_host.contentItem()));
             }

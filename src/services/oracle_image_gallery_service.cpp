@@ -427,10 +427,18 @@ QCoro::Task<> OracleImageGalleryService::_syncWithCloud()
     if (!m_auth)
         co_return;
     QPointer<OracleImageGalleryService> self(this);
-    const std::optional<OracleSignedInUser> user = co_await m_auth->currentUser();
+    // Without a readable keyring no session can exist, so there is no account to mirror
+    // for: the gallery stays local and quiet (the account button reports the keyring).
+    std::optional<OracleSignedInUser> user;
+    bool keyringReadable = true;
+    try {
+        user = co_await m_auth->currentUser();
+    } catch (const StateError &) {
+        keyringReadable = false;
+    }
     if (!self)
         throw StateError(kCancelled);
-    if (!user || user->isAnonymous || !user->emailVerified)
+    if (!keyringReadable || !user || user->isAnonymous || !user->emailVerified)
         co_return;
     const QString token = co_await m_auth->getIdToken();
     if (!self)

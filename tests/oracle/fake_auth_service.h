@@ -20,6 +20,8 @@ public:
     QCoro::Task<std::optional<OracleSignedInUser>> currentUser() override
     {
         ++userReads;
+        if (!userFailure.isEmpty())
+            throw StateError(userFailure);
         // A copy: QCoro moves from an lvalue handed to co_return.
         co_return std::optional<OracleSignedInUser>(user);
     }
@@ -42,6 +44,7 @@ public:
     std::optional<OracleSignedInUser> user;
     QString token = QStringLiteral("test-id-token");
     QString tokenFailure;
+    QString userFailure;
     int userReads = 0;
     int tokenRequests = 0;
 

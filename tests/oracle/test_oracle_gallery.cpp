@@ -314,6 +314,7 @@ private Q_SLOTS:
         QTest::newRow("signed out") << 0;
         QTest::newRow("guest") << 1;
         QTest::newRow("unverified") << 2;
+        QTest::newRow("keyring unreadable") << 3;
     }
     void accountsWithoutVerifiedMailDoNotSync()
     {
@@ -323,6 +324,10 @@ private Q_SLOTS:
         device.auth.user = kind == 0 ? std::nullopt
                          : kind == 1 ? std::optional(FakeAuthService::guest())
                                      : std::optional(FakeAuthService::unverified());
+        if (kind == 3) {
+            device.auth.user = FakeAuthService::verified();
+            device.auth.userFailure = QStringLiteral("Impossibile leggere dall'archivio sicuro: Unknown error");
+        }
         device.save(QStringLiteral("Locale"), at(9));
         device.sync();
         QVERIFY(backend.server.received().empty());

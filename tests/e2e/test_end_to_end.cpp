@@ -22,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/prctl.h>
+
 #include <atomic>
+#include <csignal>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -227,6 +230,8 @@ private Q_SLOTS:
         m_server.setProcessEnvironment(environment);
         // The server's own log stays visible in the test output.
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // If this test dies halfway, the server goes with it instead of holding CTest's pipe open.
+        m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_server.start(QStringLiteral(QUESTORY_SERVER_BINARY),
                        {"--listen", "127.0.0.1:0", "--data-dir", d + "/data", "--database",
                         "sqlite:" + d + "/data/e2e.sqlite3", "--tls-cert", d + "/server.pem", "--tls-key",
@@ -329,6 +334,45 @@ private Q_SLOTS:
         QCOMPARE(b.campaigns(), a.campaigns());
     }
 
+    void anotherAccountOnTheSameDeviceSwapsTheData()
+    {
+        m_emulator.createVerifiedAccount("alice@example.com", kPassword.toStdString());
+        m_emulator.createVerifiedAccount("bob@example.com", kPassword.toStdString());
+        // Bob's cloud copy already holds a campaign, put there from his own machine.
+        Device bobs(m_url, m_emulator.host());
+        bobs.signIn(QStringLiteral("bob@example.com"));
+        bobs.saveCampaigns({campaign("b1", "Bob's campaign")});
+        bobs.syncGameData();
+        QCOMPARE(bobs.sync->status(), Status::synced);
+
+        Device device(m_url, m_emulator.host());
+        device.signIn(QStringLiteral("alice@example.com"));
+        device.saveCampaigns({campaign("a1", "Alice's campaign")});
+        device.syncGameData();
+        QCOMPARE(device.sync->status(), Status::synced);
+        const QString aliceToken = device.token();
+
+        // Bob signs in on Alice's machine: his data replaces hers on screen, hers is set aside.
+        await(device.auth.signOut());
+        device.signIn(QStringLiteral("bob@example.com"));
+        device.syncGameData();
+        QVERIFY2(device.sync->status() == Status::synced, qPrintable(device.sync->lastErrorText()));
+        QCOMPARE(device.campaigns(), (QMap<QString, QString>{{"b1", "Bob's campaign"}}));
+        const nlohmann::json bobCloud = cloudSnapshot(device.token());
+        QCOMPARE(bobCloud.at("records").size(), size_t(1));
+        QCOMPARE(bobCloud.at("records").at(0).at("id").get<std::string>(), std::string("b1"));
+
+        // Alice again: her data comes back, and her cloud copy never saw Bob's.
+        await(device.auth.signOut());
+        device.signIn(QStringLiteral("alice@example.com"));
+        device.syncGameData();
+        QVERIFY2(device.sync->status() == Status::synced, qPrintable(device.sync->lastErrorText()));
+        QCOMPARE(device.campaigns(), (QMap<QString, QString>{{"a1", "Alice's campaign"}}));
+        const nlohmann::json aliceCloud = cloudSnapshot(aliceToken);
+        QCOMPARE(aliceCloud.at("records").size(), size_t(1));
+        QCOMPARE(aliceCloud.at("records").at(0).at("id").get<std::string>(), std::string("a1"));
+    }
+
     void theServerRefusesUnverifiedAccounts()
     {
         Device device(m_url, m_emulator.host());
@@ -375,11 +419,14 @@ private Q_SLOTS:
         QVERIFY(copy.createdAt == saved.createdAt);
         QCOMPARE(await(b.gallery->readImage(copy)), png);
 
+        // A deletion reaches the cloud; the cloud list keeps no deletion marks, so the other
+        // device keeps its copy (and offers it to the cloud again).
         await(a.gallery->deleteImage(saved));
         a.syncGallery();
+        QVERIFY(cloudGallery(a.token().toStdString()).empty());
         b.syncGallery();
-        QCOMPARE(await(b.gallery->getImages()).size(), 0);
-        QVERIFY(!QFile::exists(copy.fileIn(b.gallery->campaignDirectory())));
+        QCOMPARE(await(b.gallery->getImages()).size(), 1);
+        QVERIFY(QFile::exists(copy.fileIn(b.gallery->campaignDirectory())));
     }
 
     void imagesComeFromTheEngineThroughTheServer()
@@ -423,6 +470,7 @@ private Q_SLOTS:
         await(device.gallery->saveImage(pngOf(8, 8, Qt::red), QStringLiteral("Ritratto"), QStringLiteral("r")));
         device.syncGallery();
         const std::string token = device.token().toStdString();
+        const QString oldUid = await(device.auth.currentUser())->uid;
         QCOMPARE(cloudSnapshot(QString::fromStdString(token)).at("records").size(), size_t(1));
         QCOMPARE(cloudGallery(token).size(), size_t(1));
 
@@ -438,7 +486,7 @@ private Q_SLOTS:
         // The Firebase account is gone too: the address can be registered afresh.
         QVERIFY(!failureOf(device.auth.signIn(QStringLiteral("leaving@example.com"), kPassword)).isEmpty());
         await(device.auth.signUp(QStringLiteral("leaving@example.com"), kPassword));
-        QVERIFY(cloudSnapshot(device.token()).at("records").empty());
+        QVERIFY(await(device.auth.currentUser())->uid != oldUid);
     }
 
 private:

@@ -422,7 +422,7 @@ SyncData GameRepository::exportSyncData() const
     };
 }
 
-QCoro::Task<> GameRepository::replaceSyncData(SyncData data)
+QCoro::Task<> GameRepository::replaceSyncData(SyncData data, QList<PreferencesWrite> alongside)
 {
     // The objects are stored as given (fields this program does not know included); the
     // five lists are committed together, and their records read on the writer thread.
@@ -433,7 +433,11 @@ QCoro::Task<> GameRepository::replaceSyncData(SyncData data)
     }
     data.clear();
 
-    auto build = replaceBatch(m_shared, std::move(lists));
+    auto build = [lists = replaceBatch(m_shared, std::move(lists)), alongside = std::move(alongside)] {
+        PreferencesBatch batch = lists();
+        batch.writes.append(alongside);
+        return batch;
+    };
     const BatchOutcome outcome = co_await m_store.commit(std::move(build));
     if (outcome == BatchOutcome::RestoreFailed)
         throw StateError(restoreFailedMessage);

@@ -86,7 +86,9 @@ public:
 
     SyncData exportSyncData() const;
     // Replaces all five lists, all or nothing, with one change announced at the end.
-    [[nodiscard]] QCoro::Task<> replaceSyncData(SyncData data);
+    // alongside: other entries committed in the same transaction (such as whose data the
+    // lists now are), so no crash can separate them from the lists.
+    [[nodiscard]] QCoro::Task<> replaceSyncData(SyncData data, QList<PreferencesWrite> alongside = {});
     // Stores the picture of characters that only name a local file (older versions) in
     // the record itself; one write, no change announced (legacy_avatars.cpp).
     [[nodiscard]] QCoro::Task<> embedLegacyCharacterAvatars();

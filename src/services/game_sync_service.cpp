@@ -529,18 +529,20 @@ QCoro::Task<> GameSyncService::_replaceAccountLocalData(QString uid, QList<GameS
     QPointer<GameSyncService> self(this);
     std::exception_ptr failure;
     try {
-        co_await m_repository.replaceSyncData(recordsToSyncData(records));
+        // The owner goes in with the lists: a crash between the two would later set this
+        // account's data aside as the previous account's.
+        QList<PreferencesWrite> owner;
+        owner.append(PreferencesWrite::setText(ownerKey, uid));
+        co_await m_repository.replaceSyncData(recordsToSyncData(records), std::move(owner));
         if (!self)
             throw Abandoned{};
-        if (!m_preferences.setString(ownerKey, uid))
-            throw StateError(kOwnerNotSaved);
     } catch (const QuestoryError &) {
         failure = std::current_exception();
     }
     if (!failure)
         co_return;
-    // Put the previous account's data back (after a failed write of its own the
-    // repository has already restored the lists; this also covers a failed owner write).
+    // Put the previous account's data back (after a failed batch the repository has
+    // already restored the lists; this covers a store that could not).
     co_await m_repository.replaceSyncData(recordsToSyncData(previous));
     std::rethrow_exception(failure);
 }

@@ -504,10 +504,23 @@ private Q_SLOTS:
         QCOMPARE(*device.preferences.getString(GameRepository::charactersKey), stored);
     }
 
+    void killDuringSyncLeavesListsWhole_data()
+    {
+        QTest::addColumn<QString>("previousOwner");
+        QTest::addColumn<QList<int>>("sizesAfter"); // campaigns, sessions, characters
+        QTest::newRow("same account") << QString() << QList<int>{80, 80, 40};
+        // Another account's data on the device: it is set aside and the cloud copy of u1
+        // replaces it, so the owner must change together with the lists.
+        QTest::newRow("account switch") << QStringLiteral("u0") << QList<int>{40, 40, 0};
+    }
+
     // A process killed at any moment of a synchronisation leaves every list either as it
-    // was before or as the synchronisation left it, never some lists old and some new.
+    // was before or as the synchronisation left it, never some lists old and some new, and
+    // the lists always belong to the account recorded as their owner.
     void killDuringSyncLeavesListsWhole()
     {
+        QFETCH(QString, previousOwner);
+        QFETCH(QList<int>, sizesAfter);
         FakeSyncServer server;
         std::vector<WireJson> cloud;
         for (int i = 0; i < 40; ++i) {
@@ -549,6 +562,8 @@ private Q_SLOTS:
             await(repository.saveCampaigns(campaigns));
             await(repository.saveSessions(sessions));
             await(repository.saveCharacters(characters));
+            if (!previousOwner.isEmpty() && !store->setString(GameSyncService::ownerKey, previousOwner))
+                return IdSets{};
             return idsOf(repository);
         };
         const auto runHelper = [&](const QString &path, std::optional<int> killAfterMs) {
@@ -581,9 +596,7 @@ private Q_SLOTS:
             GameRepository repository(*store);
             after = idsOf(repository);
         }
-        QCOMPARE(after[0].size(), 80);
-        QCOMPARE(after[1].size(), 80);
-        QCOMPARE(after[2].size(), 40);
+        QCOMPARE((QList<int>{int(after[0].size()), int(after[1].size()), int(after[2].size())}), sizesAfter);
 
         int sawBefore = 0;
         int sawAfter = 0;
@@ -597,6 +610,11 @@ private Q_SLOTS:
             GameRepository repository(*store);
             const IdSets seen = idsOf(repository);
             QVERIFY2(seen == before || seen == after, qPrintable(QStringLiteral("run %1: lists mixed").arg(run)));
+            if (!previousOwner.isEmpty() && seen != after) {
+                QCOMPARE(store->getString(GameSyncService::ownerKey), previousOwner);
+            } else if (!previousOwner.isEmpty()) {
+                QCOMPARE(store->getString(GameSyncService::ownerKey), QStringLiteral("u1"));
+            }
             (seen == before ? sawBefore : sawAfter) += 1;
         }
         qInfo("kills that left the data before: %d, after: %d", sawBefore, sawAfter);

@@ -4,13 +4,12 @@
 #include "data/sqlite_preferences_store.h"
 #include "services/ai_service.h"
 #include "services/oracle_auth_service.h"
+#include "utils/await_task.h"
 #include "utils/errors.h"
 
 #include <QCommandLineParser>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
-#include <QCoro/QCoroTask>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -26,30 +25,6 @@ void writeLine(std::FILE *stream, const QString &text)
     const QByteArray utf8 = (text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')).toUtf8();
     std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stream);
     std::fflush(stream);
-}
-
-// Runs the event loop until the task ends; its failure is rethrown.
-template<typename T>
-T runToEnd(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            result = co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    }();
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
 }
 
 } // namespace
@@ -124,7 +99,7 @@ int runImageCommand(const QStringList &arguments)
 
         const OracleImageRequest request{*imageType, parser.value(name), parser.value(description), parser.value(style),
                                          parser.value(quality)};
-        const OracleGeneratedImage image = runToEnd(service.generateOracleImage(request));
+        const OracleGeneratedImage image = awaitTask(service.generateOracleImage(request));
 
         // Written whole or not at all.
         QSaveFile file(parser.value(out));

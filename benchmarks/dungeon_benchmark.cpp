@@ -1,17 +1,14 @@
 // Cost of one 16-room procedural dungeon: layout, drawing and PNG encoding measured apart,
 // then the whole as the Oracle runs it.
 
+#include "stall_probe.h"
 #include "services/dungeon.h"
 #include "services/dungeon_map.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QCoro/QCoroTask>
-#include <functional>
 #include <optional>
-#include <time.h>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <benchmark/benchmark.h>
@@ -153,13 +150,6 @@ BENCHMARK(BM_DungeonEncodeLibpng)
     ->Args({1, PNG_FILTER_UP, 3 /* Z_RLE */})
     ->Unit(benchmark::kMillisecond);
 
-qint64 threadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 // The whole as the Oracle screen runs it (encoding on a worker thread), with a
 // zero-interval timer beside it: ui_max_stall_ms is the longest the calling thread went
 // without serving that timer (wall clock, preemption included), ui_max_busy_ms the most
@@ -170,26 +160,6 @@ void BM_DungeonInBackground(benchmark::State &state)
     double maxStall = 0, maxBusy = 0;
     for (auto _ : state) {
         QEventLoop loop;
-        QElapsedTimer clock;
-        qint64 lastTick = -1, longest = 0, lastCpu = -1, busiest = 0;
-        bool started = false;
-        std::function<void()> start;
-        QTimer ticker;
-        ticker.setInterval(0);
-        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            const qint64 cpu = threadCpuNs();
-            if (lastTick >= 0) {
-                longest = std::max(longest, now - lastTick);
-                busiest = std::max(busiest, cpu - lastCpu);
-            }
-            lastTick = now;
-            lastCpu = cpu;
-            if (!started) {
-                started = true;
-                start();
-            }
-        });
         // Kept alive while its coroutine runs: the coroutine reads the captures.
         const auto build = [&]() -> QCoro::Task<> {
             benchmark::DoNotOptimize(co_await buildDungeonInBackground(kRooms, kTheme, seed++));
@@ -197,12 +167,12 @@ void BM_DungeonInBackground(benchmark::State &state)
         };
         std::optional<QCoro::Task<>> running;
         // Started from the first tick, so that its first stretch is measured too.
-        start = [&] { running = build(); };
-        clock.start();
-        ticker.start();
+        bench::UiStallProbe probe(loop, [&] { running = build(); });
+        probe.start();
         loop.exec();
-        maxStall = std::max(maxStall, double(std::max(longest, clock.nsecsElapsed() - lastTick)) / 1e6);
-        maxBusy = std::max(maxBusy, double(busiest) / 1e6);
+        probe.stop();
+        maxStall = std::max(maxStall, probe.longestStallMs());
+        maxBusy = std::max(maxBusy, probe.busiestMs());
     }
     state.counters["ui_max_stall_ms"] = maxStall;
     state.counters["ui_max_busy_ms"] = maxBusy;

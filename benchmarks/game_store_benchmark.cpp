@@ -1,18 +1,15 @@
 // Loading the whole library from SQLite, and one edit end to end (change, write,
 // reload, notify) against the large library.
 #include "large_library.h"
+#include "stall_probe.h"
 
 #include "data/sqlite_preferences_store.h"
 #include "state/game_store.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <optional>
-#include <time.h>
 #include <benchmark/benchmark.h>
 
 using namespace questory;
@@ -84,14 +81,6 @@ void BM_DamageCharacterEndToEnd(benchmark::State &state)
 }
 BENCHMARK(BM_DamageCharacterEndToEnd)->Unit(benchmark::kMillisecond);
 
-// The calling thread's CPU time, which does not run on while the thread is preempted.
-qint64 threadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 // One damage click as the screens make it, with a zero-interval timer running beside it:
 // ui_max_stall_ms is the longest the UI thread went without serving that timer (the
 // longest stretch it was busy, wall clock: on a loaded machine this includes time the
@@ -112,52 +101,30 @@ void BM_DamageClickUiStall(benchmark::State &state)
     double maxStall = 0, maxBusy = 0, maxVisible = 0, maxSaved = 0, sumVisible = 0, sumSaved = 0;
     for (auto _ : state) {
         QEventLoop loop;
-        QElapsedTimer clock;
-        qint64 lastTick = -1, longest = 0, visibleAt = -1, savedAt = -1, lastCpu = -1, busiest = 0;
+        qint64 visibleAt = -1, savedAt = -1;
         int notifications = 0;
-        bool started = false;
-        std::function<void()> start;
-        QTimer ticker;
-        ticker.setInterval(0);
-        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            const qint64 cpu = threadCpuNs();
-            if (lastTick >= 0) {
-                longest = std::max(longest, now - lastTick);
-                busiest = std::max(busiest, cpu - lastCpu);
-            }
-            lastTick = now;
-            lastCpu = cpu;
-            if (!started) {
-                started = true;
-                start();
-            }
+        std::optional<QCoro::Task<>> click;
+        const int amount = (state.iterations() % 2) ? 1 : -1;
+        // Made from the first tick, so that the click's own stretch is measured too.
+        bench::UiStallProbe probe(loop, [&] {
+            click = combatant ? store.damageCombatant(encounterId, combatantId, amount) : store.damageCharacter(characterId, amount);
         });
         auto connection = QObject::connect(&store, &GameStore::changed, &loop, [&] {
             ++notifications;
             if (notifications == 1)
-                visibleAt = clock.nsecsElapsed();
+                visibleAt = probe.elapsedNs();
             if (notifications == (combatant ? 3 : 2)) {
-                savedAt = clock.nsecsElapsed();
+                savedAt = probe.elapsedNs();
                 loop.quit();
             }
         });
-        const int amount = (state.iterations() % 2) ? 1 : -1;
-        std::optional<QCoro::Task<>> click;
-        // Made from the first tick, so that the click's own stretch is measured too.
-        start = [&] {
-            click = combatant ? store.damageCombatant(encounterId, combatantId, amount) : store.damageCharacter(characterId, amount);
-        };
-        clock.start();
-        ticker.start();
+        probe.start();
         loop.exec();
-        ticker.stop();
-        // The stretch that ended the loop counts too.
-        longest = std::max(longest, clock.nsecsElapsed() - lastTick);
+        probe.stop();
         QObject::disconnect(connection);
         state.SetIterationTime(double(savedAt) / 1e9);
-        maxStall = std::max(maxStall, double(longest) / 1e6);
-        maxBusy = std::max(maxBusy, double(busiest) / 1e6);
+        maxStall = std::max(maxStall, probe.longestStallMs());
+        maxBusy = std::max(maxBusy, probe.busiestMs());
         maxVisible = std::max(maxVisible, double(visibleAt) / 1e6);
         maxSaved = std::max(maxSaved, double(savedAt) / 1e6);
         sumVisible += double(visibleAt) / 1e6;

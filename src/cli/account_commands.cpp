@@ -5,14 +5,14 @@
 #include "data/sqlite_preferences_store.h"
 #include "services/game_sync_service.h"
 #include "services/oracle_auth_service.h"
+#include "utils/await_task.h"
 #include "utils/errors.h"
 
 #include <QCommandLineParser>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
-#include <QCoro/QCoroTask>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <termios.h>
@@ -46,37 +46,6 @@ int usage(const QString &problem = {})
         writeLine(stderr, problem);
     writeLine(stderr, usageText);
     return Usage;
-}
-
-// Runs a task to its end in a local event loop; its failure is rethrown here.
-template<typename T>
-T run(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr failure;
-    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await std::move(task);
-                result = true;
-            } else {
-                result = co_await std::move(task);
-            }
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = runner();
-    if (!done)
-        loop.exec();
-    if (failure)
-        std::rethrow_exception(failure);
-    if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
 }
 
 // One line of the terminal without echo, or one line of standard input when it is not
@@ -129,7 +98,7 @@ int runSync()
     std::unique_ptr<PreferencesStore> preferences = SqlitePreferencesStore::openDefault();
     GameRepository repository(*preferences);
     GameSyncService sync(account.auth, *preferences, repository, &account.network);
-    run(sync.sync());
+    awaitTask(sync.sync());
     switch (sync.status()) {
     case GameSyncService::synced:
         writeLine(stdout, QStringLiteral("synced"));
@@ -182,13 +151,13 @@ int runAccount(const QStringList &arguments)
     if (action == QLatin1String("status")) {
         if (parser.isSet(emailOption))
             return usage(QStringLiteral("account status takes no --email."));
-        writeLine(stdout, describe(run(account.auth.currentUser())));
+        writeLine(stdout, describe(awaitTask(account.auth.currentUser())));
         return Success;
     }
     if (action == QLatin1String("sign-out")) {
         if (parser.isSet(emailOption))
             return usage(QStringLiteral("account sign-out takes no --email."));
-        run(account.auth.signOut());
+        awaitTask(account.auth.signOut());
         writeLine(stdout, QStringLiteral("signed out"));
         return Success;
     }
@@ -199,8 +168,8 @@ int runAccount(const QStringList &arguments)
         const auto password = readPassword();
         if (!password)
             return usage(QStringLiteral("account sign-in: no password on standard input."));
-        run(account.auth.signIn(email, *password));
-        writeLine(stdout, describe(run(account.auth.currentUser())));
+        awaitTask(account.auth.signIn(email, *password));
+        writeLine(stdout, describe(awaitTask(account.auth.currentUser())));
         return Success;
     }
     return usage(QStringLiteral("account: unknown action \"%1\".").arg(action));

@@ -1,56 +1,23 @@
 #include "cli/image_commands.h"
 
+#include "cli/cli_output.h"
 #include "data/secure_store.h"
 #include "data/sqlite_preferences_store.h"
 #include "services/ai_service.h"
 #include "services/oracle_auth_service.h"
+#include "utils/await_task.h"
 #include "utils/errors.h"
 
 #include <QCommandLineParser>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
-#include <QCoro/QCoroTask>
-#include <cstdio>
-#include <exception>
 #include <optional>
 
 namespace questory::cli {
 
 namespace {
 
-enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
-
-void writeLine(std::FILE *stream, const QString &text)
-{
-    const QByteArray utf8 = (text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')).toUtf8();
-    std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stream);
-    std::fflush(stream);
-}
-
-// Runs the event loop until the task ends; its failure is rethrown.
-template<typename T>
-T runToEnd(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            result = co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    }();
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
+enum ExitCode { Success = 0, Failure = 1 };
 
 } // namespace
 
@@ -87,31 +54,18 @@ int runImageCommand(const QStringList &arguments)
                                  QStringLiteral("FILE"));
     parser.addOptions({help, type, name, description, style, quality, backend, out});
 
-    const auto usageError = [&](const QString &message) {
-        writeLine(stderr, program + QStringLiteral(": ") + message);
-        writeLine(stderr, parser.helpText());
-        return int(Usage);
-    };
-
-    QStringList toParse = arguments.mid(2);
-    toParse.prepend(program);
-    if (!parser.parse(toParse))
-        return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        writeLine(stdout, parser.helpText());
-        return Success;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+    const SubcommandParser command{parser, program};
+    if (const std::optional<int> done = command.parse(arguments, help))
+        return *done;
     for (const QCommandLineOption &required : {type, name, description, out}) {
         if (!parser.isSet(required))
-            return usageError(QStringLiteral("--%1 is required.").arg(required.names().constFirst()));
+            return command.usageError(QStringLiteral("--%1 is required.").arg(required.names().constFirst()));
     }
     const std::optional<OracleImageType> imageType = oracleImageTypeFromName(parser.value(type));
     if (!imageType)
-        return usageError(QStringLiteral("--type must be npc, item, encounter or dungeon."));
+        return command.usageError(QStringLiteral("--type must be npc, item, encounter or dungeon."));
 
-    try {
+    return command.runReportingFailures([&] {
         AIServiceOptions options = AIServiceOptions::fromEnvironment();
         if (parser.isSet(backend))
             options.imageApiBaseUrl = parser.value(backend);
@@ -124,25 +78,17 @@ int runImageCommand(const QStringList &arguments)
 
         const OracleImageRequest request{*imageType, parser.value(name), parser.value(description), parser.value(style),
                                          parser.value(quality)};
-        const OracleGeneratedImage image = runToEnd(service.generateOracleImage(request));
+        const OracleGeneratedImage image = awaitTask(service.generateOracleImage(request));
 
         // Written whole or not at all.
         QSaveFile file(parser.value(out));
         if (!file.open(QIODevice::WriteOnly) || file.write(image.bytes) != image.bytes.size() || !file.commit()) {
             writeLine(stderr, QStringLiteral("%1: could not write %2: %3").arg(program, parser.value(out), file.errorString()));
-            return Failure;
+            return int(Failure);
         }
         writeLine(stdout, parser.value(out));
-        return Success;
-    } catch (const ArgumentError &error) {
-        return usageError(error.message());
-    } catch (const QuestoryError &error) {
-        writeLine(stderr, program + QStringLiteral(": ") + error.message());
-        return Failure;
-    } catch (const std::exception &error) {
-        writeLine(stderr, program + QStringLiteral(": ") + QString::fromLocal8Bit(error.what()));
-        return Failure;
-    }
+        return int(Success);
+    });
 }
 
 } // namespace questory::cli

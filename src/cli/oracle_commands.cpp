@@ -1,5 +1,6 @@
 #include "cli/oracle_commands.h"
 
+#include "cli/cli_output.h"
 #include "data/secure_store.h"
 #include "data/sqlite_preferences_store.h"
 #include "services/ai_service.h"
@@ -9,25 +10,13 @@
 #include <QCommandLineParser>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
-#include <cstdio>
+#include <optional>
 
 namespace questory::cli {
 
 namespace {
 
 enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
-
-void write(std::FILE *stream, const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stream);
-    std::fflush(stream);
-}
-
-void writeLine(std::FILE *stream, const QString &text)
-{
-    write(stream, text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n'));
-}
 
 struct OptionSpec
 {
@@ -167,40 +156,19 @@ int runOracleCommand(const QStringList &arguments)
     for (const OptionSpec &option : command.options)
         parser.addOption(QCommandLineOption(option.name, option.description, option.valueName));
 
-    const auto usageError = [&](const QString &message) {
-        writeLine(stderr, program + QStringLiteral(": ") + message);
-        write(stderr, parser.helpText());
-        return int(Usage);
-    };
-
-    QStringList toParse = arguments.mid(2);
-    toParse.prepend(program);
-    if (!parser.parse(toParse))
-        return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        write(stdout, parser.helpText());
-        return Success;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+    const SubcommandParser subcommand{parser, program};
+    if (const std::optional<int> done = subcommand.parse(arguments, help))
+        return *done;
     for (const OptionSpec &option : command.options) {
         if (option.required && !parser.isSet(option.name))
-            return usageError(QStringLiteral("--%1 is required.").arg(option.name));
+            return subcommand.usageError(QStringLiteral("--%1 is required.").arg(option.name));
     }
 
-    try {
+    return subcommand.runReportingFailures([&] {
         if (command.name == QStringLiteral("dungeon"))
             return runDungeon(parser);
         return runText(command.name, parser);
-    } catch (const ArgumentError &error) {
-        return usageError(error.message());
-    } catch (const QuestoryError &error) {
-        writeLine(stderr, program + QStringLiteral(": ") + error.message());
-        return Failure;
-    } catch (const std::exception &error) {
-        writeLine(stderr, program + QStringLiteral(": ") + QString::fromLocal8Bit(error.what()));
-        return Failure;
-    }
+    });
 }
 
 } // namespace questory::cli

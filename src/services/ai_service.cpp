@@ -3,6 +3,7 @@
 #include "data/preferences_store.h"
 #include "data/secure_store.h"
 #include "services/dungeon_map.h"
+#include "services/network_reply.h"
 #include "utils/errors.h"
 #include "utils/json.h"
 
@@ -79,27 +80,6 @@ QString readChatAnswer(const QByteArray &body)
         throw FormatError(QStringLiteral("Risposta del servizio di testo senza \"content\"."));
     return json::toQString(*content).trimmed();
 }
-
-// Owns a reply until the end of the exchange, unless its manager deletes it first.
-class ReplyHolder
-{
-public:
-    explicit ReplyHolder(QNetworkReply *reply) : m_reply(reply) {}
-    ~ReplyHolder()
-    {
-        if (m_reply)
-            m_reply->deleteLater();
-    }
-    ReplyHolder(const ReplyHolder &) = delete;
-    ReplyHolder &operator=(const ReplyHolder &) = delete;
-
-    QNetworkReply *get() const { return m_reply.data(); }
-    QNetworkReply *operator->() const { return m_reply.data(); }
-    explicit operator bool() const { return !m_reply.isNull(); }
-
-private:
-    QPointer<QNetworkReply> m_reply;
-};
 
 } // namespace
 
@@ -359,7 +339,7 @@ QCoro::Task<QString> AIService::_postChatCompletion(QUrl url, Headers headers, Q
         request.setRawHeader(name, value);
     request.setTransferTimeout(int(m_options.transferTimeout.count()));
 
-    const ReplyHolder reply(m_network.post(request, json::dumpCompact(body).toUtf8()));
+    const ReplyGuard reply(m_network.post(request, json::dumpCompact(body).toUtf8()));
     co_await reply.get();
     if (!reply) // the network access manager went away meanwhile
         throw StateError(QStringLiteral("Richiesta annullata."));

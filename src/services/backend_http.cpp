@@ -1,5 +1,6 @@
 #include "services/backend_http.h"
 
+#include "services/network_reply.h"
 #include "utils/errors.h"
 
 #include <QCoroNetworkReply>
@@ -39,8 +40,7 @@ QCoro::Task<BackendResponse> sendBackendRequest(QNetworkAccessManager &network, 
     timer.stop();
     if (!reply)
         throw StateError(QStringLiteral("Richiesta annullata."));
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> holder(reply.data(),
-                                                                          [](QNetworkReply *r) { r->deleteLater(); });
+    const ReplyGuard holder(reply.data());
     if (*timedOut)
         throw StateError(backendTimeoutMessage);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -2,6 +2,7 @@
 
 #include "data/game_repository.h"
 #include "data/preferences_store.h"
+#include "services/network_reply.h"
 #include "services/oracle_auth_service.h"
 #include "utils/errors.h"
 
@@ -32,6 +33,7 @@ const QString kRecordTooLarge = QStringLiteral("Un record di gioco è troppo gra
 const QString kChoicesIncomplete = QStringLiteral("La risoluzione dei conflitti non è completa.");
 const QString kNeedsVerifiedAccount = QStringLiteral("Accedi con l’account verificato prima di sincronizzare.");
 const QString kTimedOut = QStringLiteral("Il servizio di sincronizzazione non ha risposto in tempo.");
+const QString kUnreachable = QStringLiteral("Impossibile contattare il servizio di sincronizzazione: %1");
 const QString kNotConfigured = QStringLiteral(
     "Il servizio di sincronizzazione non è configurato. Avvia il programma con l’impostazione ORACLE_IMAGE_API_URL.");
 const QString kPlainHttp = QStringLiteral(
@@ -119,25 +121,6 @@ bool isLoopback(const QUrl &url)
     const QString host = url.host();
     return host == QStringLiteral("localhost") || host == QStringLiteral("127.0.0.1") || host == QStringLiteral("::1");
 }
-
-class ReplyGuard
-{
-public:
-    explicit ReplyGuard(QNetworkReply *reply) : m_reply(reply) {}
-    ~ReplyGuard()
-    {
-        if (m_reply)
-            m_reply->deleteLater();
-    }
-    ReplyGuard(const ReplyGuard &) = delete;
-    ReplyGuard &operator=(const ReplyGuard &) = delete;
-    QNetworkReply *get() const { return m_reply.data(); }
-    QNetworkReply *operator->() const { return m_reply.data(); }
-    explicit operator bool() const { return !m_reply.isNull(); }
-
-private:
-    QPointer<QNetworkReply> m_reply;
-};
 
 } // namespace
 
@@ -324,33 +307,19 @@ QCoro::Task<GameSyncService::Response> GameSyncService::send(QByteArray method, 
     co_await reply.get();
     if (!self || !reply)
         throw Abandoned{};
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        if (reply->error() == QNetworkReply::OperationCanceledError)
-            throw StateError(kTimedOut);
-        throw StateError(QStringLiteral("Impossibile contattare il servizio di sincronizzazione: %1")
-                             .arg(reply->errorString()));
-    }
+    const int status = httpStatusOf(*reply.get(), kTimedOut, kUnreachable);
     // A transfer that broke off after the headers (for example a body that could not be
     // decompressed) is a network failure, not an empty answer.
     if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)
-        throw StateError(QStringLiteral("Impossibile contattare il servizio di sincronizzazione: %1")
-                             .arg(reply->errorString()));
-    co_return Response{status.toInt(), reply->readAll()};
+        throw StateError(kUnreachable.arg(reply->errorString()));
+    co_return Response{status, reply->readAll()};
 }
 
 namespace {
 
 Json decodeResponse(int status, const QByteArray &body)
 {
-    Json object;
-    try {
-        object = json::parse(body);
-    } catch (const QuestoryError &) {
-        throw StateError(kResponseInvalid);
-    }
-    if (!object.is_object())
-        throw StateError(kResponseInvalid);
+    const Json object = parseJsonObject(body, kResponseInvalid);
     if (status >= 200 && status <= 299)
         return object;
     const auto error = object.find("error");

@@ -1,6 +1,7 @@
 #include "services/oracle_auth_service.h"
 
 #include "data/secure_store.h"
+#include "services/network_reply.h"
 #include "utils/date_time.h"
 #include "utils/json.h"
 
@@ -24,6 +25,7 @@ const QString kNotConfigured = QStringLiteral(
     "Firebase non è configurato. Avvia il programma con l’impostazione FIREBASE_API_KEY "
     "(la chiave Web API del progetto Firebase), come variabile d’ambiente o come opzione --firebase-api-key.");
 const QString kTimedOut = QStringLiteral("Il servizio di autenticazione non ha risposto in tempo.");
+const QString kUnreachable = QStringLiteral("Impossibile contattare il servizio di autenticazione: %1");
 const QString kCancelled = QStringLiteral("Richiesta annullata.");
 const QString kSessionNotStored = QStringLiteral(
     "Impossibile salvare la sessione di accesso: il portachiavi del desktop non è disponibile o ha rifiutato "
@@ -135,25 +137,6 @@ std::optional<FirebaseSession> sessionFromJson(const QString &text)
     return session;
 }
 
-class ReplyGuard
-{
-public:
-    explicit ReplyGuard(QNetworkReply *reply) : m_reply(reply) {}
-    ~ReplyGuard()
-    {
-        if (m_reply)
-            m_reply->deleteLater();
-    }
-    ReplyGuard(const ReplyGuard &) = delete;
-    ReplyGuard &operator=(const ReplyGuard &) = delete;
-    QNetworkReply *get() const { return m_reply.data(); }
-    QNetworkReply *operator->() const { return m_reply.data(); }
-    explicit operator bool() const { return !m_reply.isNull(); }
-
-private:
-    QPointer<QNetworkReply> m_reply;
-};
-
 QString _authErrorMessage(const QString &code)
 {
     static const QList<std::pair<QString, QString>> messages = {
@@ -253,23 +236,8 @@ struct OracleAuthService::Impl
 
     static Json _decodeResponse(QNetworkReply *reply)
     {
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid()) {
-            // No answer at all: the transfer time-out aborts with OperationCanceledError.
-            if (reply->error() == QNetworkReply::OperationCanceledError)
-                throw StateError(kTimedOut);
-            throw StateError(QStringLiteral("Impossibile contattare il servizio di autenticazione: %1")
-                                 .arg(reply->errorString()));
-        }
-        Json object;
-        try {
-            object = json::parse(reply->readAll());
-        } catch (const QuestoryError &) {
-            throw StateError(kInvalidResponse);
-        }
-        if (!object.is_object())
-            throw StateError(kInvalidResponse);
-        const int code = status.toInt();
+        const int code = httpStatusOf(*reply, kTimedOut, kUnreachable);
+        const Json object = parseJsonObject(reply->readAll(), kInvalidResponse);
         if (code >= 200 && code <= 299)
             return object;
         QString errorCode;

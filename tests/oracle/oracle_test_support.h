@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/random_source.h"
+#include "utils/await_task.h"
 #include "utils/errors.h"
 
 #include <QCoroTask>
@@ -20,39 +21,8 @@
 
 namespace questory::test {
 
-namespace detail {
-
-template<typename T>
-QCoro::Task<> capture(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error, bool &done,
-                      QEventLoop &loop)
-{
-    try {
-        result = co_await std::move(task);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    done = true;
-    loop.quit();
-}
-
-} // namespace detail
-
-// Runs the event loop until the task ends and returns its value or rethrows its failure
-// (QCoro::waitFor would wait forever on a task that throws).
-template<typename T>
-T awaitTask(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = detail::capture(std::move(task), result, error, done, loop);
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
+// The program's own blocking wait, which rethrows a task's failure.
+using questory::awaitTask;
 
 // The message of the QuestoryError of type E the task fails with; fails the test otherwise.
 template<typename E, typename T>

@@ -1,46 +1,21 @@
 // questory image: its arguments and the refusals that come before any network use.
 #include "cli/command_line.h"
 #include "cli/image_commands.h"
+#include "cli_test_support.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdio>
-#include <unistd.h>
 
 using namespace questory::cli;
 
 namespace {
 
-struct Outcome
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Outcome = questory::test::CliOutcome;
 
 Outcome run(const QStringList &arguments, const QString &folder)
 {
-    const auto capture = [&](std::FILE *stream, int descriptor, const QString &path, auto &&body) {
-        std::fflush(stream);
-        const int saved = dup(descriptor);
-        std::FILE *file = std::fopen(path.toLocal8Bit().constData(), "w");
-        dup2(fileno(file), descriptor);
-        body();
-        std::fflush(stream);
-        dup2(saved, descriptor);
-        close(saved);
-        std::fclose(file);
-        QFile result(path);
-        result.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(result.readAll());
-    };
-    Outcome outcome;
-    outcome.err = capture(stderr, STDERR_FILENO, folder + QStringLiteral("/err.txt"), [&] {
-        outcome.out = capture(stdout, STDOUT_FILENO, folder + QStringLiteral("/out.txt"),
-                              [&] { outcome.exitCode = runImageCommand(arguments); });
-    });
-    return outcome;
+    return questory::test::runCapturingOutput(runImageCommand, arguments, folder);
 }
 
 } // namespace

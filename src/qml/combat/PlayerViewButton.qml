@@ -32,6 +32,13 @@ IconToolButton {
         id: menu
         objectName: "playerViewMenu"
         y: button.height
+        // As wide as its longest entry: the default width cuts longer translations.
+        width: {
+            let widest = 0
+            for (let i = 0; i < count; ++i)
+                widest = Math.max(widest, itemAt(i).implicitWidth)
+            return Math.max(widest + leftPadding + rightPadding, 200)
+        }
         MenuItem {
             objectName: "openPlayerViewItem"
             text: button.showing ? qsTrId("playerViewClose") : qsTrId("playerViewOpen")

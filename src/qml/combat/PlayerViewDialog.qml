@@ -49,7 +49,9 @@ AppDialog {
                 width: list.width
                 text: name
                 checked: !hidden
-                icon.source: isPlayer ? "qrc:/assets/icons/person.svg" : ""
+                // Monsters keep the icon's room, so that the names line up.
+                icon.source: "qrc:/assets/icons/person.svg"
+                icon.color: isPlayer ? Theme.textSecondary : "transparent"
                 onToggled: PlayerViewHub.setHidden(dialog.encounterId, combatantId, !checked)
             }
         }

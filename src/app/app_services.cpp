@@ -2,6 +2,7 @@
 
 #include "app/account/account_controller.h"
 #include "app/app_fonts.h"
+#include "app/combat/player_view_hub.h"
 #include "app/game_facade.h"
 #include "app/licenses.h"
 #include "app/message_hub.h"
@@ -82,6 +83,8 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
     services->m_app->initState();
     services->m_account = std::make_unique<AccountController>(services->m_auth.get(), services->m_sync.get(),
                                                               *services->m_messages);
+    services->m_playerViews = std::make_unique<PlayerViewHub>(*services->m_gameStore, *services->m_preferences,
+                                                              services->m_messages.get());
     co_return services;
 }
 
@@ -92,6 +95,7 @@ void AppServices::exposeToQml()
     OracleFacade::setInstance(m_oracle.get());
     SagabinderApp::setInstance(m_app.get());
     AccountController::setInstance(m_account.get());
+    PlayerViewHub::setInstance(m_playerViews.get());
 }
 
 void AppServices::attachEngine(QQmlEngine &engine)

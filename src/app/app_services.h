@@ -31,6 +31,7 @@ class OracleAuthService;
 class OracleFacade;
 class SecureStore;
 class PreferencesStore;
+class PlayerViewHub;
 
 // Names, icon and bundled fonts of the program; call once the application object exists.
 void configureApplication(QGuiApplication &app);
@@ -101,6 +102,8 @@ private:
     std::unique_ptr<GameFacade> m_game;
     std::unique_ptr<SagabinderApp> m_app;
     std::unique_ptr<AccountController> m_account;
+    // The player view's hidden combatants and its window.
+    std::unique_ptr<PlayerViewHub> m_playerViews;
 };
 
 // The main window's location in the QML module.

@@ -1285,5 +1285,50 @@ Lizenz: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Keep editing</source>
         <translation>Weiter bearbeiten</translation>
     </message>
+    <message id="playerViewTitle">
+        <source>Player view</source>
+        <translation>Spieleransicht</translation>
+    </message>
+    <message id="playerViewWindowTitle">
+        <source>Player view: %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Spieleransicht: %1</translation>
+    </message>
+    <message id="playerViewOpen">
+        <source>Open player view</source>
+        <translation>Spieleransicht öffnen</translation>
+    </message>
+    <message id="playerViewClose">
+        <source>Close player view</source>
+        <translation>Spieleransicht schließen</translation>
+    </message>
+    <message id="playerViewVisibility">
+        <source>Show and hide combatants</source>
+        <translation>Kämpfer zeigen und verbergen</translation>
+    </message>
+    <message id="playerViewVisibilityHint">
+        <source>The player view shows only the combatants switched on here. Monsters that join the fight later stay hidden until you reveal them.</source>
+        <translation>Die Spieleransicht zeigt nur die hier eingeschalteten Kämpfer. Monster, die später dazukommen, bleiben verborgen, bis du sie aufdeckst.</translation>
+    </message>
+    <message id="playerViewDone">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="playerViewUnhurt">
+        <source>Unhurt</source>
+        <translation>Unverletzt</translation>
+    </message>
+    <message id="playerViewWounded">
+        <source>Wounded</source>
+        <translation>Verwundet</translation>
+    </message>
+    <message id="playerViewBloodied">
+        <source>Bloodied</source>
+        <translation>Schwer verletzt</translation>
+    </message>
+    <message id="playerViewDown">
+        <source>Down</source>
+        <translation>Am Boden</translation>
+    </message>
 </context>
 </TS>

@@ -1285,5 +1285,50 @@ License: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Keep editing</source>
         <translation>Keep editing</translation>
     </message>
+    <message id="playerViewTitle">
+        <source>Player view</source>
+        <translation>Player view</translation>
+    </message>
+    <message id="playerViewWindowTitle">
+        <source>Player view: %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Player view: %1</translation>
+    </message>
+    <message id="playerViewOpen">
+        <source>Open player view</source>
+        <translation>Open player view</translation>
+    </message>
+    <message id="playerViewClose">
+        <source>Close player view</source>
+        <translation>Close player view</translation>
+    </message>
+    <message id="playerViewVisibility">
+        <source>Show and hide combatants</source>
+        <translation>Show and hide combatants</translation>
+    </message>
+    <message id="playerViewVisibilityHint">
+        <source>The player view shows only the combatants switched on here. Monsters that join the fight later stay hidden until you reveal them.</source>
+        <translation>The player view shows only the combatants switched on here. Monsters that join the fight later stay hidden until you reveal them.</translation>
+    </message>
+    <message id="playerViewDone">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="playerViewUnhurt">
+        <source>Unhurt</source>
+        <translation>Unhurt</translation>
+    </message>
+    <message id="playerViewWounded">
+        <source>Wounded</source>
+        <translation>Wounded</translation>
+    </message>
+    <message id="playerViewBloodied">
+        <source>Bloodied</source>
+        <translation>Bloodied</translation>
+    </message>
+    <message id="playerViewDown">
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
 </context>
 </TS>

@@ -1285,5 +1285,50 @@ Licencia: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Keep editing</source>
         <translation>Seguir editando</translation>
     </message>
+    <message id="playerViewTitle">
+        <source>Player view</source>
+        <translation>Vista de jugadores</translation>
+    </message>
+    <message id="playerViewWindowTitle">
+        <source>Player view: %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Vista de jugadores: %1</translation>
+    </message>
+    <message id="playerViewOpen">
+        <source>Open player view</source>
+        <translation>Abrir vista de jugadores</translation>
+    </message>
+    <message id="playerViewClose">
+        <source>Close player view</source>
+        <translation>Cerrar vista de jugadores</translation>
+    </message>
+    <message id="playerViewVisibility">
+        <source>Show and hide combatants</source>
+        <translation>Mostrar y ocultar combatientes</translation>
+    </message>
+    <message id="playerViewVisibilityHint">
+        <source>The player view shows only the combatants switched on here. Monsters that join the fight later stay hidden until you reveal them.</source>
+        <translation>La vista de jugadores solo muestra los combatientes activados aquí. Los monstruos que se unan más tarde quedan ocultos hasta que los reveles.</translation>
+    </message>
+    <message id="playerViewDone">
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message id="playerViewUnhurt">
+        <source>Unhurt</source>
+        <translation>Ileso</translation>
+    </message>
+    <message id="playerViewWounded">
+        <source>Wounded</source>
+        <translation>Herido</translation>
+    </message>
+    <message id="playerViewBloodied">
+        <source>Bloodied</source>
+        <translation>Malherido</translation>
+    </message>
+    <message id="playerViewDown">
+        <source>Down</source>
+        <translation>Caído</translation>
+    </message>
 </context>
 </TS>

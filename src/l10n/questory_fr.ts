@@ -1285,5 +1285,50 @@ Licence : https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Keep editing</source>
         <translation>Continuer à modifier</translation>
     </message>
+    <message id="playerViewTitle">
+        <source>Player view</source>
+        <translation>Vue des joueurs</translation>
+    </message>
+    <message id="playerViewWindowTitle">
+        <source>Player view: %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Vue des joueurs : %1</translation>
+    </message>
+    <message id="playerViewOpen">
+        <source>Open player view</source>
+        <translation>Ouvrir la vue des joueurs</translation>
+    </message>
+    <message id="playerViewClose">
+        <source>Close player view</source>
+        <translation>Fermer la vue des joueurs</translation>
+    </message>
+    <message id="playerViewVisibility">
+        <source>Show and hide combatants</source>
+        <translation>Afficher et masquer les combattants</translation>
+    </message>
+    <message id="playerViewVisibilityHint">
+        <source>The player view shows only the combatants switched on here. Monsters that join the fight later stay hidden until you reveal them.</source>
+        <translation>La vue des joueurs n’affiche que les combattants activés ici. Les monstres qui rejoignent le combat plus tard restent masqués jusqu’à ce que vous les révéliez.</translation>
+    </message>
+    <message id="playerViewDone">
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="playerViewUnhurt">
+        <source>Unhurt</source>
+        <translation>Indemne</translation>
+    </message>
+    <message id="playerViewWounded">
+        <source>Wounded</source>
+        <translation>Blessé</translation>
+    </message>
+    <message id="playerViewBloodied">
+        <source>Bloodied</source>
+        <translation>En sang</translation>
+    </message>
+    <message id="playerViewDown">
+        <source>Down</source>
+        <translation>À terre</translation>
+    </message>
 </context>
 </TS>

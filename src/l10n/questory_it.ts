@@ -1285,5 +1285,50 @@ Licenza: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Keep editing</source>
         <translation>Continua a modificare</translation>
     </message>
+    <message id="playerViewTitle">
+        <source>Player view</source>
+        <translation>Vista giocatori</translation>
+    </message>
+    <message id="playerViewWindowTitle">
+        <source>Player view: %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Vista giocatori: %1</translation>
+    </message>
+    <message id="playerViewOpen">
+        <source>Open player view</source>
+        <translation>Apri vista giocatori</translation>
+    </message>
+    <message id="playerViewClose">
+        <source>Close player view</source>
+        <translation>Chiudi vista giocatori</translation>
+    </message>
+    <message id="playerViewVisibility">
+        <source>Show and hide combatants</source>
+        <translation>Mostra e nascondi combattenti</translation>
+    </message>
+    <message id="playerViewVisibilityHint">
+        <source>The player view shows only the combatants switched on here. Monsters that join the fight later stay hidden until you reveal them.</source>
+        <translation>La vista giocatori mostra solo i combattenti attivati qui. I mostri che si aggiungono più tardi restano nascosti finché non li riveli.</translation>
+    </message>
+    <message id="playerViewDone">
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message id="playerViewUnhurt">
+        <source>Unhurt</source>
+        <translation>Illeso</translation>
+    </message>
+    <message id="playerViewWounded">
+        <source>Wounded</source>
+        <translation>Ferito</translation>
+    </message>
+    <message id="playerViewBloodied">
+        <source>Bloodied</source>
+        <translation>Sanguinante</translation>
+    </message>
+    <message id="playerViewDown">
+        <source>Down</source>
+        <translation>A terra</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "qml_test_setup.h"
 
+#include "app/combat/player_view_hub.h"
 #include "app/oracle/oracle_facade.h"
 #include "services/ai_service.h"
 #include "utils/json.h"
@@ -42,6 +43,7 @@ QmlTestServices::QmlTestServices()
     oracleOptions.documentsFolder = documents.path();
     oracleOptions.openUrl = [](const QUrl &) { return false; };
     oracle = std::make_unique<OracleFacade>(*ai, preferences, secureStore, network, messages, oracleOptions);
+    playerViews = std::make_unique<PlayerViewHub>(store, preferences, &messages);
 }
 
 QmlTestServices::~QmlTestServices() = default;
@@ -52,6 +54,7 @@ void QmlTestServices::attach(QQmlEngine &engine)
     GameFacade::setInstance(&game);
     OracleFacade::setInstance(oracle.get());
     SagabinderApp::setInstance(app.get());
+    PlayerViewHub::setInstance(playerViews.get());
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(app.get(), &SagabinderApp::languageChanged, &engine, &QQmlEngine::retranslate);
 }

@@ -18,6 +18,7 @@
 namespace questory {
 class AIService;
 class OracleFacade;
+class PlayerViewHub;
 }
 
 namespace questory::test {
@@ -46,6 +47,7 @@ public:
     QNetworkAccessManager network;
     std::unique_ptr<AIService> ai;
     std::unique_ptr<OracleFacade> oracle;
+    std::unique_ptr<PlayerViewHub> playerViews;
 };
 
 // What the Quick tests use to arrange data and look at what was stored, as the

@@ -28,6 +28,12 @@ Page {
         onBackClicked: Navigator.pop()
         title: tracker.found ? tracker.name : qsTrId("combat")
 
+        // The players' screen (a second window, Ctrl+Shift+P) and what it may show.
+        PlayerViewButton {
+            visible: tracker.found
+            encounterId: root.encounterId
+        }
+
         IconToolButton {
             objectName: "rollInitiativeButton"
             visible: tracker.found

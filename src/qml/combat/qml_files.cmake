@@ -6,5 +6,8 @@ list(APPEND QUESTORY_QML_FILES
   qml/combat/EncountersPage.qml
   qml/combat/EncountersScreen.qml
   qml/combat/NewEncounterDrawer.qml
+  qml/combat/PlayerViewButton.qml
+  qml/combat/PlayerViewDialog.qml
+  qml/combat/PlayerViewWindow.qml
   qml/combat/SrdAttributionDialog.qml
 )

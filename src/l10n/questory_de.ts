@@ -1269,6 +1269,95 @@ Lizenz: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Vulkanisch</translation>
     </message>
+    <message id="shortcuts_toolTip">
+        <source>%1 (%2)</source>
+        <extracomment>%1: what a button does (its label); %2: keyboard shortcut as the platform writes it, e.g. Ctrl+N</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="shortcuts_title">
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message id="shortcuts_groupGeneral">
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="shortcuts_groupCampaign">
+        <source>Campaign</source>
+        <translation>Kampagne</translation>
+    </message>
+    <message id="shortcuts_groupTracker">
+        <source>Combat tracker</source>
+        <translation>Kampfverwaltung</translation>
+    </message>
+    <message id="shortcuts_groupPlayerView">
+        <source>Player view</source>
+        <translation>Spieleransicht</translation>
+    </message>
+    <message id="shortcuts_newItem">
+        <source>New campaign, or new item on the current tab</source>
+        <translation>Neue Kampagne oder neuer Eintrag im aktuellen Tab</translation>
+    </message>
+    <message id="shortcuts_search">
+        <source>Go to the search field</source>
+        <translation>Zum Suchfeld springen</translation>
+    </message>
+    <message id="shortcuts_diceRoller">
+        <source>Open the dice roller</source>
+        <translation>Würfelbecher öffnen</translation>
+    </message>
+    <message id="shortcuts_save">
+        <source>Save the open editor</source>
+        <translation>Geöffneten Editor speichern</translation>
+    </message>
+    <message id="shortcuts_back">
+        <source>Go back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="shortcuts_showSheet">
+        <source>Show this list of shortcuts</source>
+        <translation>Diese Liste der Tastenkürzel anzeigen</translation>
+    </message>
+    <message id="shortcuts_nextTurn">
+        <source>Next turn</source>
+        <translation>Nächster Zug</translation>
+    </message>
+    <message id="shortcuts_damage">
+        <source>Damage the current combatant</source>
+        <translation>Aktuellem Kämpfer Schaden zufügen</translation>
+    </message>
+    <message id="shortcuts_heal">
+        <source>Heal the current combatant</source>
+        <translation>Aktuellen Kämpfer heilen</translation>
+    </message>
+    <message id="shortcuts_rollInitiative">
+        <source>Roll initiative</source>
+        <translation>Initiative würfeln</translation>
+    </message>
+    <message id="shortcuts_conditions">
+        <source>Edit the current combatant&apos;s conditions</source>
+        <translation>Zustände des aktuellen Kämpfers bearbeiten</translation>
+    </message>
+    <message id="shortcuts_undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="shortcuts_redo">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="shortcuts_openPlayerView">
+        <source>Open the player view</source>
+        <translation>Spieleransicht öffnen</translation>
+    </message>
+    <message id="shortcuts_fullScreen">
+        <source>Full screen on or off</source>
+        <translation>Vollbild ein oder aus</translation>
+    </message>
+    <message id="shortcuts_leaveFullScreen">
+        <source>Leave full screen</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
     <message id="discardChangesTitle">
         <source>Discard changes?</source>
         <translation>Änderungen verwerfen?</translation>

@@ -1269,6 +1269,95 @@ License: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Volcanic</translation>
     </message>
+    <message id="shortcuts_toolTip">
+        <source>%1 (%2)</source>
+        <extracomment>%1: what a button does (its label); %2: keyboard shortcut as the platform writes it, e.g. Ctrl+N</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="shortcuts_title">
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message id="shortcuts_groupGeneral">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="shortcuts_groupCampaign">
+        <source>Campaign</source>
+        <translation>Campaign</translation>
+    </message>
+    <message id="shortcuts_groupTracker">
+        <source>Combat tracker</source>
+        <translation>Combat tracker</translation>
+    </message>
+    <message id="shortcuts_groupPlayerView">
+        <source>Player view</source>
+        <translation>Player view</translation>
+    </message>
+    <message id="shortcuts_newItem">
+        <source>New campaign, or new item on the current tab</source>
+        <translation>New campaign, or new item on the current tab</translation>
+    </message>
+    <message id="shortcuts_search">
+        <source>Go to the search field</source>
+        <translation>Go to the search field</translation>
+    </message>
+    <message id="shortcuts_diceRoller">
+        <source>Open the dice roller</source>
+        <translation>Open the dice roller</translation>
+    </message>
+    <message id="shortcuts_save">
+        <source>Save the open editor</source>
+        <translation>Save the open editor</translation>
+    </message>
+    <message id="shortcuts_back">
+        <source>Go back</source>
+        <translation>Go back</translation>
+    </message>
+    <message id="shortcuts_showSheet">
+        <source>Show this list of shortcuts</source>
+        <translation>Show this list of shortcuts</translation>
+    </message>
+    <message id="shortcuts_nextTurn">
+        <source>Next turn</source>
+        <translation>Next turn</translation>
+    </message>
+    <message id="shortcuts_damage">
+        <source>Damage the current combatant</source>
+        <translation>Damage the current combatant</translation>
+    </message>
+    <message id="shortcuts_heal">
+        <source>Heal the current combatant</source>
+        <translation>Heal the current combatant</translation>
+    </message>
+    <message id="shortcuts_rollInitiative">
+        <source>Roll initiative</source>
+        <translation>Roll initiative</translation>
+    </message>
+    <message id="shortcuts_conditions">
+        <source>Edit the current combatant&apos;s conditions</source>
+        <translation>Edit the current combatant&apos;s conditions</translation>
+    </message>
+    <message id="shortcuts_undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="shortcuts_redo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="shortcuts_openPlayerView">
+        <source>Open the player view</source>
+        <translation>Open the player view</translation>
+    </message>
+    <message id="shortcuts_fullScreen">
+        <source>Full screen on or off</source>
+        <translation>Full screen on or off</translation>
+    </message>
+    <message id="shortcuts_leaveFullScreen">
+        <source>Leave full screen</source>
+        <translation>Leave full screen</translation>
+    </message>
     <message id="discardChangesTitle">
         <source>Discard changes?</source>
         <translation>Discard changes?</translation>

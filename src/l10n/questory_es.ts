@@ -1269,6 +1269,95 @@ Licencia: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Volcánico</translation>
     </message>
+    <message id="shortcuts_toolTip">
+        <source>%1 (%2)</source>
+        <extracomment>%1: what a button does (its label); %2: keyboard shortcut as the platform writes it, e.g. Ctrl+N</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="shortcuts_title">
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message id="shortcuts_groupGeneral">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="shortcuts_groupCampaign">
+        <source>Campaign</source>
+        <translation>Campaña</translation>
+    </message>
+    <message id="shortcuts_groupTracker">
+        <source>Combat tracker</source>
+        <translation>Gestor de combate</translation>
+    </message>
+    <message id="shortcuts_groupPlayerView">
+        <source>Player view</source>
+        <translation>Vista de jugadores</translation>
+    </message>
+    <message id="shortcuts_newItem">
+        <source>New campaign, or new item on the current tab</source>
+        <translation>Nueva campaña o nuevo elemento en la pestaña actual</translation>
+    </message>
+    <message id="shortcuts_search">
+        <source>Go to the search field</source>
+        <translation>Ir al campo de búsqueda</translation>
+    </message>
+    <message id="shortcuts_diceRoller">
+        <source>Open the dice roller</source>
+        <translation>Abrir los dados</translation>
+    </message>
+    <message id="shortcuts_save">
+        <source>Save the open editor</source>
+        <translation>Guardar el editor abierto</translation>
+    </message>
+    <message id="shortcuts_back">
+        <source>Go back</source>
+        <translation>Volver</translation>
+    </message>
+    <message id="shortcuts_showSheet">
+        <source>Show this list of shortcuts</source>
+        <translation>Mostrar esta lista de atajos</translation>
+    </message>
+    <message id="shortcuts_nextTurn">
+        <source>Next turn</source>
+        <translation>Siguiente turno</translation>
+    </message>
+    <message id="shortcuts_damage">
+        <source>Damage the current combatant</source>
+        <translation>Dañar al combatiente actual</translation>
+    </message>
+    <message id="shortcuts_heal">
+        <source>Heal the current combatant</source>
+        <translation>Curar al combatiente actual</translation>
+    </message>
+    <message id="shortcuts_rollInitiative">
+        <source>Roll initiative</source>
+        <translation>Tirar iniciativa</translation>
+    </message>
+    <message id="shortcuts_conditions">
+        <source>Edit the current combatant&apos;s conditions</source>
+        <translation>Editar los estados del combatiente actual</translation>
+    </message>
+    <message id="shortcuts_undo">
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="shortcuts_redo">
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message id="shortcuts_openPlayerView">
+        <source>Open the player view</source>
+        <translation>Abrir la vista de jugadores</translation>
+    </message>
+    <message id="shortcuts_fullScreen">
+        <source>Full screen on or off</source>
+        <translation>Activar o desactivar la pantalla completa</translation>
+    </message>
+    <message id="shortcuts_leaveFullScreen">
+        <source>Leave full screen</source>
+        <translation>Salir de la pantalla completa</translation>
+    </message>
     <message id="discardChangesTitle">
         <source>Discard changes?</source>
         <translation>¿Descartar los cambios?</translation>

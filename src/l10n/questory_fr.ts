@@ -1269,6 +1269,95 @@ Licence : https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Volcanique</translation>
     </message>
+    <message id="shortcuts_toolTip">
+        <source>%1 (%2)</source>
+        <extracomment>%1: what a button does (its label); %2: keyboard shortcut as the platform writes it, e.g. Ctrl+N</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="shortcuts_title">
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message id="shortcuts_groupGeneral">
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message id="shortcuts_groupCampaign">
+        <source>Campaign</source>
+        <translation>Campagne</translation>
+    </message>
+    <message id="shortcuts_groupTracker">
+        <source>Combat tracker</source>
+        <translation>Suivi du combat</translation>
+    </message>
+    <message id="shortcuts_groupPlayerView">
+        <source>Player view</source>
+        <translation>Vue des joueurs</translation>
+    </message>
+    <message id="shortcuts_newItem">
+        <source>New campaign, or new item on the current tab</source>
+        <translation>Nouvelle campagne ou nouvel élément dans l’onglet actuel</translation>
+    </message>
+    <message id="shortcuts_search">
+        <source>Go to the search field</source>
+        <translation>Aller au champ de recherche</translation>
+    </message>
+    <message id="shortcuts_diceRoller">
+        <source>Open the dice roller</source>
+        <translation>Ouvrir le lancer de dés</translation>
+    </message>
+    <message id="shortcuts_save">
+        <source>Save the open editor</source>
+        <translation>Enregistrer l’éditeur ouvert</translation>
+    </message>
+    <message id="shortcuts_back">
+        <source>Go back</source>
+        <translation>Revenir en arrière</translation>
+    </message>
+    <message id="shortcuts_showSheet">
+        <source>Show this list of shortcuts</source>
+        <translation>Afficher cette liste de raccourcis</translation>
+    </message>
+    <message id="shortcuts_nextTurn">
+        <source>Next turn</source>
+        <translation>Tour suivant</translation>
+    </message>
+    <message id="shortcuts_damage">
+        <source>Damage the current combatant</source>
+        <translation>Infliger des dégâts au combattant actuel</translation>
+    </message>
+    <message id="shortcuts_heal">
+        <source>Heal the current combatant</source>
+        <translation>Soigner le combattant actuel</translation>
+    </message>
+    <message id="shortcuts_rollInitiative">
+        <source>Roll initiative</source>
+        <translation>Lancer l’initiative</translation>
+    </message>
+    <message id="shortcuts_conditions">
+        <source>Edit the current combatant&apos;s conditions</source>
+        <translation>Modifier les états du combattant actuel</translation>
+    </message>
+    <message id="shortcuts_undo">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="shortcuts_redo">
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message id="shortcuts_openPlayerView">
+        <source>Open the player view</source>
+        <translation>Ouvrir la vue des joueurs</translation>
+    </message>
+    <message id="shortcuts_fullScreen">
+        <source>Full screen on or off</source>
+        <translation>Activer ou quitter le plein écran</translation>
+    </message>
+    <message id="shortcuts_leaveFullScreen">
+        <source>Leave full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
     <message id="discardChangesTitle">
         <source>Discard changes?</source>
         <translation>Abandonner les modifications ?</translation>

@@ -1269,6 +1269,95 @@ Licenza: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Volcanic</source>
         <translation>Vulcanico</translation>
     </message>
+    <message id="shortcuts_toolTip">
+        <source>%1 (%2)</source>
+        <extracomment>%1: what a button does (its label); %2: keyboard shortcut as the platform writes it, e.g. Ctrl+N</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="shortcuts_title">
+        <source>Keyboard shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message id="shortcuts_groupGeneral">
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message id="shortcuts_groupCampaign">
+        <source>Campaign</source>
+        <translation>Campagna</translation>
+    </message>
+    <message id="shortcuts_groupTracker">
+        <source>Combat tracker</source>
+        <translation>Gestione del combattimento</translation>
+    </message>
+    <message id="shortcuts_groupPlayerView">
+        <source>Player view</source>
+        <translation>Vista giocatori</translation>
+    </message>
+    <message id="shortcuts_newItem">
+        <source>New campaign, or new item on the current tab</source>
+        <translation>Nuova campagna o nuovo elemento nella scheda attuale</translation>
+    </message>
+    <message id="shortcuts_search">
+        <source>Go to the search field</source>
+        <translation>Vai al campo di ricerca</translation>
+    </message>
+    <message id="shortcuts_diceRoller">
+        <source>Open the dice roller</source>
+        <translation>Apri il lancio dei dadi</translation>
+    </message>
+    <message id="shortcuts_save">
+        <source>Save the open editor</source>
+        <translation>Salva l’editor aperto</translation>
+    </message>
+    <message id="shortcuts_back">
+        <source>Go back</source>
+        <translation>Torna indietro</translation>
+    </message>
+    <message id="shortcuts_showSheet">
+        <source>Show this list of shortcuts</source>
+        <translation>Mostra questo elenco di scorciatoie</translation>
+    </message>
+    <message id="shortcuts_nextTurn">
+        <source>Next turn</source>
+        <translation>Turno successivo</translation>
+    </message>
+    <message id="shortcuts_damage">
+        <source>Damage the current combatant</source>
+        <translation>Infliggi danni al combattente di turno</translation>
+    </message>
+    <message id="shortcuts_heal">
+        <source>Heal the current combatant</source>
+        <translation>Cura il combattente di turno</translation>
+    </message>
+    <message id="shortcuts_rollInitiative">
+        <source>Roll initiative</source>
+        <translation>Tira l’iniziativa</translation>
+    </message>
+    <message id="shortcuts_conditions">
+        <source>Edit the current combatant&apos;s conditions</source>
+        <translation>Modifica le condizioni del combattente di turno</translation>
+    </message>
+    <message id="shortcuts_undo">
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="shortcuts_redo">
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message id="shortcuts_openPlayerView">
+        <source>Open the player view</source>
+        <translation>Apri la vista giocatori</translation>
+    </message>
+    <message id="shortcuts_fullScreen">
+        <source>Full screen on or off</source>
+        <translation>Attiva o disattiva lo schermo intero</translation>
+    </message>
+    <message id="shortcuts_leaveFullScreen">
+        <source>Leave full screen</source>
+        <translation>Esci dallo schermo intero</translation>
+    </message>
     <message id="discardChangesTitle">
         <source>Discard changes?</source>
         <translation>Scartare le modifiche?</translation>

@@ -40,6 +40,16 @@ QtObject {
             stack.pop()
     }
 
+    // Back from the current screen, as its own Escape does: an editor asks first when
+    // something was changed (its leave()), any other screen simply closes.
+    function back() {
+        const screen = stack ? stack.currentItem : null
+        if (screen && typeof screen.leave === "function")
+            screen.leave()
+        else
+            pop()
+    }
+
     function popToRoot() {
         if (stack && stack.depth > 1)
             stack.pop(null)

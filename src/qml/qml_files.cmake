@@ -5,6 +5,7 @@ set(QUESTORY_QML_FILES
   qml/Navigator.qml
   qml/components/AboutDialog.qml
   qml/components/AppFrame.qml
+  qml/components/AppShortcuts.qml
   qml/components/AppDialog.qml
   qml/components/ConfirmDialog.qml
   qml/components/DangerButton.qml
@@ -26,6 +27,7 @@ set(QUESTORY_QML_FILES
   qml/components/NavigationBar.qml
   qml/components/ResponsiveContent.qml
   qml/components/ScrollableEmptyState.qml
+  qml/components/ShortcutsSheet.qml
   qml/components/Scrim.qml
   qml/components/TitleBar.qml
 )

@@ -153,18 +153,18 @@ TestCase {
         const back = findChild(harness.current.header, "backButton")
         mouseMove(back, back.width / 2, back.height / 2)
         mouseMove(back, back.width / 2 + 2, back.height / 2)
-        tryVerify(() => shownTexts(Overlay.overlay).some(t => t.text === "Back"))
+        tryVerify(() => shownTexts(Overlay.overlay).some(t => t.text === "Back (Alt+Left)"))
         mouseClick(back, back.width / 2 + 2, back.height / 2)
         tryCompare(harness.stack, "depth", 2)
         tryCompare(harness.stack, "busy", false)
         const detailBack = findChild(harness.current.header, "backButton")
         tryVerify(() => detailBack.hovered)
-        tryVerify(() => !shownTexts(Overlay.overlay).some(t => t.text === "Back"))
+        tryVerify(() => !shownTexts(Overlay.overlay).some(t => t.text === "Back (Alt+Left)"))
         wait(900) // past the tooltip's delay
-        verify(!shownTexts(Overlay.overlay).some(t => t.text === "Back"))
+        verify(!shownTexts(Overlay.overlay).some(t => t.text === "Back (Alt+Left)"))
 
         mouseMove(detailBack, detailBack.width / 2, detailBack.height / 2 + 3)
-        tryVerify(() => shownTexts(Overlay.overlay).some(t => t.text === "Back"))
+        tryVerify(() => shownTexts(Overlay.overlay).some(t => t.text === "Back (Alt+Left)"))
         Qt.styleHints.useHoverEffects = previous
     }
 

@@ -217,6 +217,13 @@ int main(int argc, char *argv[])
     shooter.call("home");
     settle();
 
+    // The keyboard shortcuts sheet (F1), which the window's frame owns.
+    if (QObject *sheet = window->findChild<QObject *>(QStringLiteral("shortcutsSheet"))) {
+        shooter.shoot(QStringLiteral("shortcuts-sheet"), [&] { QMetaObject::invokeMethod(sheet, "open"); });
+        QMetaObject::invokeMethod(sheet, "close");
+        settle();
+    }
+
     shooter.call("show", QStringLiteral("LicensePage"), QVariantMap{});
     shooter.shoot(QStringLiteral("licenses"));
 

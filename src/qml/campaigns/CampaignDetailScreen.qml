@@ -22,6 +22,28 @@ Page {
     background: Rectangle { color: Theme.background }
     Keys.onEscapePressed: Navigator.pop()
 
+    // Ctrl+1 ... Ctrl+5 pick the tabs, in the navigation bar's order. Hidden under
+    // another screen, the detail leaves the keys alone.
+    Repeater {
+        model: root.pages.length
+        delegate: Item {
+            required property int index
+            Shortcut {
+                sequence: root.tabKey(index)
+                enabled: root.found && root.visible
+                onActivated: root.currentTab = index
+            }
+        }
+    }
+
+    function tabKey(index) {
+        return "Ctrl+" + (index + 1)
+    }
+
+    function tabToolTip(label, index) {
+        return qsTrId("shortcuts_toolTip").arg(label).arg(KeySequenceText.nativeText(tabKey(index)))
+    }
+
     CampaignLookup {
         id: lookup
         game: Game
@@ -102,11 +124,12 @@ Page {
         visible: root.found
         currentIndex: root.currentTab
         destinations: [
-            { icon: "people", label: qsTrId("charactersTab") },
-            { icon: "book", label: qsTrId("sessionsTab") },
-            { icon: "sparkles", label: qsTrId("oracolo") },
-            { icon: "martial_arts", label: root.width < Theme.labelBreakpoint ? qsTrId("encountersTabCompact") : qsTrId("encountersTab") },
-            { icon: "info", label: qsTrId("info") }
+            { icon: "people", label: qsTrId("charactersTab"), toolTip: root.tabToolTip(qsTrId("charactersTab"), 0) },
+            { icon: "book", label: qsTrId("sessionsTab"), toolTip: root.tabToolTip(qsTrId("sessionsTab"), 1) },
+            { icon: "sparkles", label: qsTrId("oracolo"), toolTip: root.tabToolTip(qsTrId("oracleTab"), 2) },
+            { icon: "martial_arts", label: root.width < Theme.labelBreakpoint ? qsTrId("encountersTabCompact") : qsTrId("encountersTab"),
+              toolTip: root.tabToolTip(qsTrId("encountersTab"), 3) },
+            { icon: "info", label: qsTrId("info"), toolTip: root.tabToolTip(qsTrId("info"), 4) }
         ]
         onDestinationSelected: (index) => root.currentTab = index
     }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Questory
 
 // The home screen: every campaign as a card, newest first, or an empty state; the
-// language menu and the about box in the title bar; a button for a new campaign.
+// language menu and the about box in the title bar; a button (and Ctrl+N) for a new
+// campaign.
 Page {
     id: root
     objectName: "campaignsScreen"
@@ -21,6 +22,13 @@ Page {
 
     function _showAboutDialog() {
         aboutDialog.open()
+    }
+
+    Shortcut {
+        id: newShortcut
+        sequence: StandardKey.New
+        enabled: root.StackView.status === StackView.Active
+        onActivated: root.openEditor()
     }
 
     CampaignListModel {
@@ -119,7 +127,7 @@ Page {
         IconToolButton {
             objectName: "diceButton"
             iconName: "dice"
-            toolTipText: qsTrId("rollDice")
+            toolTipText: qsTrId("shortcuts_toolTip").arg(qsTrId("rollDice")).arg(KeySequenceText.nativeText("Ctrl+R"))
             onClicked: {
                 DiceSound.play()
                 rollSheet.open()
@@ -190,6 +198,9 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 iconName: "plus"
                 text: qsTrId("createCampaign")
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTrId("shortcuts_toolTip").arg(text).arg(newShortcut.nativeText)
                 onClicked: root.openEditor()
             }
         }
@@ -202,6 +213,9 @@ Page {
         anchors.margins: 16
         iconName: "plus"
         text: qsTrId("newCampaign")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTrId("shortcuts_toolTip").arg(text).arg(newShortcut.nativeText)
         onClicked: root.openEditor()
     }
 

@@ -17,6 +17,14 @@ Item {
         Navigator.push("SessionEditScreen", { campaignId: root.campaignId, session: session || null })
     }
 
+    // Ctrl+N: the same as the round button, while this tab is on screen.
+    Shortcut {
+        id: newShortcut
+        sequence: StandardKey.New
+        enabled: root.visible && root.campaignId.length > 0
+        onActivated: root.openEditor(null)
+    }
+
     SessionListModel {
         id: sessions
         game: Game
@@ -82,7 +90,7 @@ Item {
         text: qsTrId("newSession")
         display: AbstractButton.IconOnly
         ToolTip.visible: hovered
-        ToolTip.text: text
+        ToolTip.text: qsTrId("shortcuts_toolTip").arg(text).arg(newShortcut.nativeText)
         onClicked: root.openEditor(null)
     }
 

@@ -23,6 +23,14 @@ Item {
                              { campaignId: root.campaignId, character: character || null })
     }
 
+    // Ctrl+N: the same as the round button, while this tab is on screen.
+    Shortcut {
+        id: newShortcut
+        sequence: StandardKey.New
+        enabled: root.visible && root.campaignId.length > 0
+        onActivated: root.openEditor(null)
+    }
+
     function openRollSheet() {
         DiceSound.play()
         rollSheet.open()
@@ -142,7 +150,7 @@ Item {
         text: qsTrId("newCharacter")
         display: AbstractButton.IconOnly
         ToolTip.visible: hovered
-        ToolTip.text: text
+        ToolTip.text: qsTrId("shortcuts_toolTip").arg(text).arg(newShortcut.nativeText)
         onClicked: root.openEditor(null)
     }
 

@@ -18,6 +18,18 @@ Item {
         Navigator.stack.push(Qt.resolvedUrl("EncounterScreen.qml"), { encounterId: encounterId })
     }
 
+    function openNewEncounterSheet() {
+        sheetLoader.active = true
+    }
+
+    // Ctrl+N: the same as the round button, while this tab is on screen.
+    Shortcut {
+        id: newShortcut
+        sequence: StandardKey.New
+        enabled: root.visible && root.campaignId.length > 0
+        onActivated: root.openNewEncounterSheet()
+    }
+
     EncounterListModel {
         id: encounters
         game: Game
@@ -84,8 +96,8 @@ Item {
         text: qsTrId("newEncounter")
         display: AbstractButton.IconOnly
         ToolTip.visible: hovered
-        ToolTip.text: text
-        onClicked: sheetLoader.active = true
+        ToolTip.text: qsTrId("shortcuts_toolTip").arg(text).arg(newShortcut.nativeText)
+        onClicked: root.openNewEncounterSheet()
     }
 
     // A fresh sheet each time it opens: closing it discards its selection and texts.

@@ -204,6 +204,15 @@ Drawer {
                         color: Theme.textDim
                     }
                 }
+                // Ctrl+F: straight to the search, from anywhere in the sheet.
+                Shortcut {
+                    sequence: StandardKey.Find
+                    enabled: drawer.opened
+                    onActivated: {
+                        searchField.input.forceActiveFocus(Qt.ShortcutFocusReason)
+                        searchField.input.selectAll()
+                    }
+                }
                 Label {
                     objectName: "noMonstersText"
                     x: 16

@@ -4,13 +4,14 @@ import Questory
 
 // The window's content: the screen stack starting at the campaigns screen, the message
 // bar, and the keyboard rules every screen shares: Enter presses the focused button,
-// and whatever takes keyboard focus is scrolled into view. It fills its window from the
+// whatever takes keyboard focus is scrolled into view, and the shared shortcuts. It fills its window from the
 // top-left corner (Main.qml shows it in the program's window, the Quick tests in theirs).
 FocusScope {
     id: frame
     readonly property alias stack: stack
     readonly property Item current: stack.currentItem
     readonly property alias messageBar: bar
+    readonly property alias shortcuts: shortcuts
 
     StackView {
         id: stack
@@ -33,6 +34,11 @@ FocusScope {
 
     ButtonKeys {
         window: frame.Window.window
+    }
+
+    AppShortcuts {
+        id: shortcuts
+        objectName: "appShortcuts"
     }
 
     Connections {

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Questory
 
 // The bottom navigation bar: destinations with an icon and a label, centred and at most
-// 560 px wide. `destinations` is a list of { icon, label }.
+// 560 px wide. `destinations` is a list of { icon, label }, with an optional toolTip.
 Rectangle {
     id: bar
     property var destinations: []
@@ -39,6 +39,9 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 Accessible.role: Accessible.PageTab
                 Accessible.name: text
+                ToolTip.visible: hovered && !!modelData.toolTip
+                ToolTip.delay: 600
+                ToolTip.text: modelData.toolTip || ""
                 onClicked: {
                     if (!selected)
                         bar.destinationSelected(index)

@@ -36,7 +36,7 @@ ToolBar {
             objectName: "backButton"
             visible: bar.showBack
             iconName: "arrow_back"
-            toolTipText: qsTrId("toolkitBack")
+            toolTipText: qsTrId("shortcuts_toolTip").arg(qsTrId("toolkitBack")).arg(KeySequenceText.nativeText(StandardKey.Back))
             onClicked: bar.backClicked()
         }
 

@@ -282,6 +282,15 @@ Drawer {
             }
         }
 
+        // The encounter's XP against the ticked party's budget, under the whole selection.
+        DifficultyLine {
+            objectName: "sheetDifficultyLine"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            summary: sheet.difficulty
+        }
+
         FilledButton {
             objectName: "startCombatButton"
             Layout.fillWidth: true

@@ -48,8 +48,11 @@ TestCase {
         return null
     }
 
+    // The check box of a party row, once the rows rebuilt by the last tick are laid out.
     function partyCheckBox(sheet, name) {
-        const rows = findChild(sheet, "bestiaryHeading").parent.children
+        const column = findChild(sheet, "bestiaryHeading").parent
+        tryVerify(() => !isPolishScheduled(column))
+        const rows = column.children
         for (let i = 0; i < rows.length; ++i)
             if (rows[i].objectName === "partyRow" && rows[i].modelData.name === name)
                 return findChild(rows[i], "partyCheckBox")
@@ -81,8 +84,7 @@ TestCase {
         compare(budget.text, "The XP budget needs party members.")
 
         // One level 1 character: 100 XP is exactly the High budget.
-        const aria = partyCheckBox(sheet, "Aria")
-        mouseClick(aria)
+        mouseClick(partyCheckBox(sheet, "Aria"))
         tryCompare(budget, "text", "Party budget: Low 50 · Moderate 75 · High 100")
         verify(band.visible)
         compare(band.text, "High")
@@ -99,7 +101,9 @@ TestCase {
 
         // Back to no party.
         mouseClick(partyCheckBox(sheet, "Bram"))
-        mouseClick(aria)
+        tryCompare(budget, "text", "Party budget: Low 50 · Moderate 75 · High 100")
+        compare(band.text, "Low")
+        mouseClick(partyCheckBox(sheet, "Aria"))
         tryCompare(budget, "text", "The XP budget needs party members.")
         verify(!band.visible)
     }
@@ -111,9 +115,11 @@ TestCase {
         const sheet = openSheet()
         const line = findChild(sheet, "sheetDifficultyLine")
         mouseClick(partyCheckBox(sheet, "Aria"))
+        // Two copies of CR 1/2 against a level 1 budget; the unreadable rating is left out.
+        mouseClick(findChild(monsterRow(sheet, "Mud Slime"), "plusButton"))
         mouseClick(findChild(monsterRow(sheet, "Mud Slime"), "plusButton"))
         mouseClick(findChild(monsterRow(sheet, "Odd Slime"), "plusButton"))
-        tryCompare(findChild(line, "difficultyXpText"), "text", "Encounter XP: 100")
+        tryCompare(findChild(line, "difficultyXpText"), "text", "Encounter XP: 200")
         compare(findChild(line, "difficultyBandLabel").text, "Beyond High")
         const unknown = findChild(line, "difficultyUnknownFullText")
         verify(unknown.visible)

@@ -283,6 +283,7 @@ Drawer {
         }
 
         // The encounter's XP against the ticked party's budget, under the whole selection.
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.divider }
         DifficultyLine {
             objectName: "sheetDifficultyLine"
             Layout.fillWidth: true

@@ -167,6 +167,16 @@ void registerBundledLicenses(LicenseRegistry &registry)
                          "the Creative Commons Attribution 4.0 International License.\n\n"
                          "Creative Commons Attribution 4.0 International (CC BY 4.0): "
                          "https://creativecommons.org/licenses/by/4.0/legalcode"))});
+        // The encounter difficulty's XP budget per character comes from SRD 5.2.1.
+        list.append({{QStringLiteral("System Reference Document 5.2.1")},
+                     licenseParagraphs(QStringLiteral(
+                         "This work includes material taken from the System Reference Document 5.2.1 (\"SRD 5.2.1\") "
+                         "by Wizards of the Coast LLC and available at https://www.dndbeyond.com/srd. The SRD 5.2.1 is "
+                         "licensed under the Creative Commons Attribution 4.0 International License.\n\n"
+                         "Used for the encounter difficulty: the XP budget per character (chapter \"Gameplay "
+                         "Toolbox\", \"Combat Encounters\").\n\n"
+                         "Creative Commons Attribution 4.0 International (CC BY 4.0): "
+                         "https://creativecommons.org/licenses/by/4.0/legalcode"))});
         return list;
     });
 }

@@ -381,6 +381,54 @@ Lizenz: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>d4, d6, d8, d10, d12, d20, d100, and custom rolls</source>
         <translation>d4, d6, d8, d10, d12, d20, d100 und eigene Würfe</translation>
     </message>
+    <message id="difficultyEncounterXp">
+        <source>Encounter XP: %1</source>
+        <extracomment>%1: experience points of the encounter&apos;s monsters (integer)</extracomment>
+        <translation>EP der Begegnung: %1</translation>
+    </message>
+    <message id="difficultyPartyBudget">
+        <source>Party budget: Low %1 · Moderate %2 · High %3</source>
+        <extracomment>%1: the party&apos;s XP budget for a Low difficulty (integer); %2: the party&apos;s XP budget for a Moderate difficulty (integer); %3: the party&apos;s XP budget for a High difficulty (integer)</extracomment>
+        <translation>Budget der Gruppe: Niedrig %1 · Mittel %2 · Hoch %3</translation>
+    </message>
+    <message id="difficultyCompact">
+        <source>XP %1 · budget %2/%3/%4</source>
+        <extracomment>%1: experience points of the encounter&apos;s monsters (integer); %2: the party&apos;s XP budget for a Low difficulty (integer); %3: the party&apos;s XP budget for a Moderate difficulty (integer); %4: the party&apos;s XP budget for a High difficulty (integer)</extracomment>
+        <translation>EP %1 · Budget %2/%3/%4</translation>
+    </message>
+    <message id="difficultyNeedsParty">
+        <source>The XP budget needs party members.</source>
+        <translation>Für ein EP-Budget braucht es Gruppenmitglieder.</translation>
+    </message>
+    <message id="difficultyUnknownMonsters">
+        <source>Left out (CR unknown): %1</source>
+        <extracomment>%1: number of monsters in the list (integer)</extracomment>
+        <translation>Nicht gezählt (HG unbekannt): %1</translation>
+    </message>
+    <message id="difficultyBelowLow">
+        <source>Below Low</source>
+        <translation>Unter Niedrig</translation>
+    </message>
+    <message id="difficultyLow">
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message id="difficultyModerate">
+        <source>Moderate</source>
+        <translation>Mittel</translation>
+    </message>
+    <message id="difficultyHigh">
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message id="difficultyBeyondHigh">
+        <source>Beyond High</source>
+        <translation>Über Hoch</translation>
+    </message>
+    <message id="difficultySource">
+        <source>XP budget per character: System Reference Document 5.2.1 by Wizards of the Coast LLC, CC BY 4.0</source>
+        <translation>EP-Budget pro Charakter: System Reference Document 5.2.1 von Wizards of the Coast LLC, CC BY 4.0</translation>
+    </message>
     <message id="dmOptional">
         <source>Dungeon Master (optional)</source>
         <translation>Spielleiter (optional)</translation>

@@ -381,6 +381,54 @@ Licence : https://creativecommons.org/licenses/by/4.0/</translation>
         <source>d4, d6, d8, d10, d12, d20, d100, and custom rolls</source>
         <translation>d4, d6, d8, d10, d12, d20, d100 et jets personnalisés</translation>
     </message>
+    <message id="difficultyEncounterXp">
+        <source>Encounter XP: %1</source>
+        <extracomment>%1: experience points of the encounter&apos;s monsters (integer)</extracomment>
+        <translation>PX de la rencontre : %1</translation>
+    </message>
+    <message id="difficultyPartyBudget">
+        <source>Party budget: Low %1 · Moderate %2 · High %3</source>
+        <extracomment>%1: the party&apos;s XP budget for a Low difficulty (integer); %2: the party&apos;s XP budget for a Moderate difficulty (integer); %3: the party&apos;s XP budget for a High difficulty (integer)</extracomment>
+        <translation>Budget du groupe : Faible %1 · Modérée %2 · Élevée %3</translation>
+    </message>
+    <message id="difficultyCompact">
+        <source>XP %1 · budget %2/%3/%4</source>
+        <extracomment>%1: experience points of the encounter&apos;s monsters (integer); %2: the party&apos;s XP budget for a Low difficulty (integer); %3: the party&apos;s XP budget for a Moderate difficulty (integer); %4: the party&apos;s XP budget for a High difficulty (integer)</extracomment>
+        <translation>PX %1 · budget %2/%3/%4</translation>
+    </message>
+    <message id="difficultyNeedsParty">
+        <source>The XP budget needs party members.</source>
+        <translation>Le budget de PX nécessite des membres du groupe.</translation>
+    </message>
+    <message id="difficultyUnknownMonsters">
+        <source>Left out (CR unknown): %1</source>
+        <extracomment>%1: number of monsters in the list (integer)</extracomment>
+        <translation>Non comptés (FP inconnu) : %1</translation>
+    </message>
+    <message id="difficultyBelowLow">
+        <source>Below Low</source>
+        <translation>Sous Faible</translation>
+    </message>
+    <message id="difficultyLow">
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message id="difficultyModerate">
+        <source>Moderate</source>
+        <translation>Modérée</translation>
+    </message>
+    <message id="difficultyHigh">
+        <source>High</source>
+        <translation>Élevée</translation>
+    </message>
+    <message id="difficultyBeyondHigh">
+        <source>Beyond High</source>
+        <translation>Au-delà d’Élevée</translation>
+    </message>
+    <message id="difficultySource">
+        <source>XP budget per character: System Reference Document 5.2.1 by Wizards of the Coast LLC, CC BY 4.0</source>
+        <translation>Budget de PX par personnage : System Reference Document 5.2.1 de Wizards of the Coast LLC, CC BY 4.0</translation>
+    </message>
     <message id="dmOptional">
         <source>Dungeon Master (optional)</source>
         <translation>Maître du jeu (facultatif)</translation>

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using namespace questory;
 
@@ -220,10 +221,17 @@ void TestSagabinderApp::licencePageListsTheProgramsEntriesFirst()
     QCOMPARE(names.mid(0, 3), (QStringList{"MediaPipe Tasks Vision Image Generator", "Stable Diffusion 1.5 for MediaPipe",
                                            "CreativeML OpenRAIL-M"}));
     for (const char *bundled : {"Qt", "QCoro", "QtKeychain", "JSON for Modern C++", "SQLite", "Cinzel Decorative",
-                                "System Reference Document 5.1"})
+                                "System Reference Document 5.1", "System Reference Document 5.2.1"})
         QVERIFY2(names.contains(QString::fromLatin1(bundled)), bundled);
-    // The bundled bestiary is SRD 5.1; nothing may credit another edition of the document.
-    QVERIFY(!names.contains(QStringLiteral("System Reference Document 5.2.1")));
+    // The bestiary is SRD 5.1; SRD 5.2.1 is credited for the encounter difficulty's XP budget.
+    const auto srd521 = std::find_if(entries.cbegin(), entries.cend(), [](const LicenseEntry &entry) {
+        return entry.packages == QStringList{QStringLiteral("System Reference Document 5.2.1")};
+    });
+    QVERIFY(srd521 != entries.cend());
+    const QString credit = srd521->paragraphs.join(QLatin1Char(' '));
+    for (const char *part : {"Wizards of the Coast LLC", "https://www.dndbeyond.com/srd", "XP budget per character",
+                             "https://creativecommons.org/licenses/by/4.0/legalcode"})
+        QVERIFY2(credit.contains(QString::fromLatin1(part)), part);
 }
 
 void TestSagabinderApp::licenceSourcesAreReadOnlyWhenAsked()

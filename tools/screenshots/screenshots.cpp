@@ -2,6 +2,7 @@
 // writes one PNG per screen and width:
 //   questory_screenshots [output folder]      (default: ./screenshots)
 #include "app/app_services.h"
+#include "app/combat/new_encounter_sheet.h"
 #include "app/oracle/oracle_facade.h"
 #include "app/oracle/oracolo_controller.h"
 #include "services/ai_service.h"
@@ -285,6 +286,17 @@ int main(int argc, char *argv[])
         shooter.shoot(QStringLiteral("encounter-sheet"), [&] {
             if (QObject *fab = shooter.current()->findChild<QObject *>(QStringLiteral("fab-encounters")))
                 QMetaObject::invokeMethod(fab, "clicked");
+        });
+        // The same sheet with the party ticked and a few monsters: the difficulty line.
+        shooter.shoot(QStringLiteral("encounter-sheet-difficulty"), [&] {
+            QObject *drawer = shooter.current()->findChild<QObject *>(QStringLiteral("newEncounterSheet"));
+            auto *sheet = drawer ? qobject_cast<NewEncounterSheet *>(drawer->property("sheet").value<QObject *>()) : nullptr;
+            if (!sheet || !sheet->countedTemplateIds().isEmpty())
+                return;
+            for (const Character &character : store.charactersOf(rich))
+                sheet->toggleCharacter(character.id);
+            for (const char *id : {"goblin", "goblin", "goblin", "hobgoblin"})
+                sheet->addCopy(QString::fromLatin1(id));
         });
         shooter.shoot(QStringLiteral("custom-monster"), [&] {
             QObject *sheet = shooter.current()->findChild<QObject *>(QStringLiteral("newEncounterSheet"));

@@ -1,5 +1,7 @@
 #include "app/combat/new_encounter_sheet.h"
 
+#include "app/combat/encounter_difficulty_view.h"
+
 #include "app/game_facade.h"
 #include "app/message_hub.h"
 #include "state/game_store.h"
@@ -13,6 +15,8 @@ NewEncounterSheet::NewEncounterSheet(QObject *parent)
 {
     m_bestiary->setCopiesSource([this](const QString &id) { return copies(id); });
     connect(m_bestiary, &BestiaryModel::queryChanged, this, &NewEncounterSheet::searchTextChanged);
+    // Levels, the ticked party and the bestiary all move the difficulty.
+    connect(this, &NewEncounterSheet::partyChanged, this, &NewEncounterSheet::difficultyChanged);
 }
 
 void NewEncounterSheet::setGame(GameFacade *game)
@@ -93,6 +97,7 @@ void NewEncounterSheet::rebuildBestiary(bool always)
     m_customIds = customIds;
     QList<MonsterTemplate> templates = m_store ? m_store->monsterTemplates() : QList<MonsterTemplate>();
     m_bestiary->setTemplates(std::move(templates), m_italian);
+    Q_EMIT difficultyChanged();
 }
 
 QVariantList NewEncounterSheet::party() const
@@ -134,6 +139,7 @@ void NewEncounterSheet::addCopy(const QString &templateId)
         ++it.value();
     }
     m_bestiary->copiesChanged(templateId);
+    Q_EMIT difficultyChanged();
 }
 
 void NewEncounterSheet::removeCopy(const QString &templateId)
@@ -146,6 +152,7 @@ void NewEncounterSheet::removeCopy(const QString &templateId)
         m_countOrder.removeOne(templateId);
     }
     m_bestiary->copiesChanged(templateId);
+    Q_EMIT difficultyChanged();
 }
 
 QStringList NewEncounterSheet::countedTemplateIds() const
@@ -196,6 +203,31 @@ QList<Combatant> NewEncounterSheet::buildCombatants() const
         }
     }
     return combatants;
+}
+
+EncounterDifficulty NewEncounterSheet::assessDifficulty() const
+{
+    QList<int> levels;
+    for (const QString &characterId : m_selected) {
+        const auto it = std::find_if(m_characters.cbegin(), m_characters.cend(),
+                                     [&](const Character &c) { return c.id == characterId; });
+        if (it != m_characters.cend())
+            levels.append(it->level);
+    }
+    QStringList ratings;
+    for (const QString &templateId : m_countOrder) {
+        const auto monster = m_bestiary->templateById(templateId);
+        if (!monster)
+            continue;
+        for (int i = copies(templateId); i > 0; --i)
+            ratings.append(monster->challengeRating);
+    }
+    return assessEncounterDifficulty(levels, ratings);
+}
+
+QVariantMap NewEncounterSheet::difficulty() const
+{
+    return difficultySummary(assessDifficulty());
 }
 
 QString NewEncounterSheet::encounterName() const
@@ -300,6 +332,7 @@ QCoro::Task<bool> NewEncounterSheet::removeCustomMonsterTask(QString templateId)
     if (self->m_counts.remove(templateId) > 0) {
         self->m_countOrder.removeOne(templateId);
         self->m_bestiary->copiesChanged(templateId);
+        Q_EMIT self->difficultyChanged();
     }
     co_return true;
 }

@@ -3,6 +3,7 @@
 #include "app/combat/bestiary_model.h"
 #include "models/character.h"
 #include "models/encounter.h"
+#include "state/encounter_difficulty.h"
 
 #include "app/game_facade.h"
 #include "app/message_hub.h"
@@ -37,6 +38,8 @@ class NewEncounterSheet : public QObject
     Q_PROPERTY(QVariantList party READ party NOTIFY partyChanged)
     Q_PROPERTY(QStringList selectedCharacterIds READ selectedCharacterIds NOTIFY partyChanged)
     Q_PROPERTY(questory::BestiaryModel *bestiary READ bestiary CONSTANT)
+    // The encounter's XP against the ticked party's budget (see difficultySummary).
+    Q_PROPERTY(QVariantMap difficulty READ difficulty NOTIFY difficultyChanged)
 
 public:
     explicit NewEncounterSheet(QObject *parent = nullptr);
@@ -71,6 +74,10 @@ public:
     // The combatants the sheet would create: party members in ticking order, then the
     // monsters in the order they were added, several copies numbered 1..n.
     QList<Combatant> buildCombatants() const;
+    // The ticked party members' levels against the copies of each monster.
+    EncounterDifficulty assessDifficulty() const;
+    QVariantMap difficulty() const;
+
     // The encounter's name: the trimmed field, else the language's word for "Combat".
     QString encounterName() const;
 
@@ -102,6 +109,7 @@ Q_SIGNALS:
     void nameChanged();
     void searchTextChanged();
     void partyChanged();
+    void difficultyChanged();
 
 private:
     void rebuild();

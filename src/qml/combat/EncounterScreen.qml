@@ -170,6 +170,14 @@ Page {
                     font.pixelSize: 14
                     elide: Text.ElideRight
                 }
+                // The encounter's XP against the party's budget, with its band.
+                DifficultyLine {
+                    objectName: "trackerDifficultyLine"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    compact: true
+                    encounterId: root.encounterId
+                }
             }
             Label {
                 objectName: "initiativeText"

@@ -291,6 +291,16 @@ Drawer {
             }
         }
 
+        // The encounter's XP against the ticked party's budget, under the whole selection.
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.divider }
+        DifficultyLine {
+            objectName: "sheetDifficultyLine"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            summary: sheet.difficulty
+        }
+
         FilledButton {
             objectName: "startCombatButton"
             Layout.fillWidth: true

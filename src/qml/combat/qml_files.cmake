@@ -2,6 +2,7 @@
 list(APPEND QUESTORY_QML_FILES
   qml/combat/AmountDialog.qml
   qml/combat/CustomMonsterDialog.qml
+  qml/combat/DifficultyLine.qml
   qml/combat/EncounterScreen.qml
   qml/combat/EncountersPage.qml
   qml/combat/EncountersScreen.qml

@@ -2,6 +2,7 @@
 
 #include "app/account/account_controller.h"
 #include "app/app_fonts.h"
+#include "app/campaigns/backup_controller.h"
 #include "app/game_facade.h"
 #include "app/licenses.h"
 #include "app/message_hub.h"
@@ -11,6 +12,7 @@
 #include "data/monsters.h"
 #include "data/secure_store.h"
 #include "services/ai_service.h"
+#include "services/backup_service.h"
 #include "data/sqlite_preferences_store.h"
 #include "state/game_store.h"
 
@@ -19,6 +21,9 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QDir>
+#include <QPointer>
+#include <QStandardPaths>
 
 namespace questory {
 
@@ -82,6 +87,30 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
     services->m_app->initState();
     services->m_account = std::make_unique<AccountController>(services->m_auth.get(), services->m_sync.get(),
                                                               *services->m_messages);
+
+    // Backups: the automatic one of the day is written now if due (and again at the first
+    // change of a new day); a failure is logged and never holds the program up.
+    BackupOptions backupOptions;
+    backupOptions.documentsFolder = options.documentsFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : options.documentsFolder;
+    backupOptions.backupFolder = options.backupFolder;
+    if (backupOptions.backupFolder.isEmpty() && !options.openPreferences)
+        backupOptions.backupFolder = QDir(SqlitePreferencesStore::defaultDataDirectory()).filePath(QStringLiteral("backups"));
+    services->m_backup = std::make_unique<BackupService>(*services->m_repository, std::move(backupOptions));
+    services->m_backupController = std::make_unique<BackupController>(services->m_backup.get(), *services->m_messages);
+    BackupService *backup = services->m_backup.get();
+    const auto dailyBackup = [](QPointer<BackupService> service) -> QCoro::Task<> {
+        try {
+            if (service)
+                co_await service->dailyBackupIfDue();
+        } catch (const std::exception &error) {
+            qWarning("The automatic backup failed: %s", error.what());
+        }
+    };
+    QObject::connect(services->m_repository.get(), &GameRepository::changed, backup,
+                     [backup, dailyBackup] { [[maybe_unused]] auto running = dailyBackup(backup); });
+    [[maybe_unused]] auto firstBackup = dailyBackup(backup);
     co_return services;
 }
 
@@ -92,6 +121,7 @@ void AppServices::exposeToQml()
     OracleFacade::setInstance(m_oracle.get());
     SagabinderApp::setInstance(m_app.get());
     AccountController::setInstance(m_account.get());
+    BackupController::setInstance(m_backupController.get());
 }
 
 void AppServices::attachEngine(QQmlEngine &engine)

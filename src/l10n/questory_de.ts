@@ -1326,9 +1326,9 @@ Lizenz: https://creativecommons.org/licenses/by/4.0/</translation>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message id="restoreSummary">
-        <source>Backup of %1: %2 records, %3 images.</source>
+        <source>Backup of %1. Records: %2, images: %3.</source>
         <extracomment>%1: formatted date; %2: number of records (integer); %3: number of images (integer)</extracomment>
-        <translation>Sicherung vom %1: %2 Einträge, %3 Bilder.</translation>
+        <translation>Sicherung vom %1. Einträge: %2, Bilder: %3.</translation>
     </message>
     <message id="restoreDescription">
         <source>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</source>
@@ -1359,9 +1359,9 @@ Lizenz: https://creativecommons.org/licenses/by/4.0/</translation>
         <translation>Sicherung wiederhergestellt. Die bisherigen Daten wurden im Ordner backups gespeichert.</translation>
     </message>
     <message id="backupMerged">
-        <source>Backup merged: %1 records added, %2 taken from the backup.</source>
+        <source>Backup merged. Records added: %1, taken from the backup: %2.</source>
         <extracomment>%1: number of records added (integer); %2: number of records replaced (integer)</extracomment>
-        <translation>Sicherung zusammengeführt: %1 Einträge hinzugefügt, %2 aus der Sicherung übernommen.</translation>
+        <translation>Sicherung zusammengeführt. Hinzugefügte Einträge: %1, aus der Sicherung übernommen: %2.</translation>
     </message>
     <message id="backupConflictDescription">
         <source>These items differ between this device and the backup. Choose which version to keep for each.</source>

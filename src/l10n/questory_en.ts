@@ -1326,9 +1326,9 @@ License: https://creativecommons.org/licenses/by/4.0/</translation>
         <translation>Restore a backup</translation>
     </message>
     <message id="restoreSummary">
-        <source>Backup of %1: %2 records, %3 images.</source>
+        <source>Backup of %1. Records: %2, images: %3.</source>
         <extracomment>%1: formatted date; %2: number of records (integer); %3: number of images (integer)</extracomment>
-        <translation>Backup of %1: %2 records, %3 images.</translation>
+        <translation>Backup of %1. Records: %2, images: %3.</translation>
     </message>
     <message id="restoreDescription">
         <source>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</source>
@@ -1359,9 +1359,9 @@ License: https://creativecommons.org/licenses/by/4.0/</translation>
         <translation>Backup restored. The previous data was saved in the backups folder.</translation>
     </message>
     <message id="backupMerged">
-        <source>Backup merged: %1 records added, %2 taken from the backup.</source>
+        <source>Backup merged. Records added: %1, taken from the backup: %2.</source>
         <extracomment>%1: number of records added (integer); %2: number of records replaced (integer)</extracomment>
-        <translation>Backup merged: %1 records added, %2 taken from the backup.</translation>
+        <translation>Backup merged. Records added: %1, taken from the backup: %2.</translation>
     </message>
     <message id="backupConflictDescription">
         <source>These items differ between this device and the backup. Choose which version to keep for each.</source>

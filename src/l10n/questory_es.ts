@@ -1326,9 +1326,9 @@ Licencia: https://creativecommons.org/licenses/by/4.0/</translation>
         <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message id="restoreSummary">
-        <source>Backup of %1: %2 records, %3 images.</source>
+        <source>Backup of %1. Records: %2, images: %3.</source>
         <extracomment>%1: formatted date; %2: number of records (integer); %3: number of images (integer)</extracomment>
-        <translation>Copia del %1: %2 registros, %3 imágenes.</translation>
+        <translation>Copia del %1. Registros: %2, imágenes: %3.</translation>
     </message>
     <message id="restoreDescription">
         <source>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</source>
@@ -1359,9 +1359,9 @@ Licencia: https://creativecommons.org/licenses/by/4.0/</translation>
         <translation>Copia restaurada. Los datos anteriores se guardaron en la carpeta backups.</translation>
     </message>
     <message id="backupMerged">
-        <source>Backup merged: %1 records added, %2 taken from the backup.</source>
+        <source>Backup merged. Records added: %1, taken from the backup: %2.</source>
         <extracomment>%1: number of records added (integer); %2: number of records replaced (integer)</extracomment>
-        <translation>Copia combinada: %1 registros añadidos, %2 tomados de la copia.</translation>
+        <translation>Copia combinada. Registros añadidos: %1, tomados de la copia: %2.</translation>
     </message>
     <message id="backupConflictDescription">
         <source>These items differ between this device and the backup. Choose which version to keep for each.</source>

@@ -1326,9 +1326,9 @@ Licence : https://creativecommons.org/licenses/by/4.0/</translation>
         <translation>Restaurer une sauvegarde</translation>
     </message>
     <message id="restoreSummary">
-        <source>Backup of %1: %2 records, %3 images.</source>
+        <source>Backup of %1. Records: %2, images: %3.</source>
         <extracomment>%1: formatted date; %2: number of records (integer); %3: number of images (integer)</extracomment>
-        <translation>Sauvegarde du %1 : %2 éléments, %3 images.</translation>
+        <translation>Sauvegarde du %1. Éléments : %2, images : %3.</translation>
     </message>
     <message id="restoreDescription">
         <source>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</source>
@@ -1359,9 +1359,9 @@ Licence : https://creativecommons.org/licenses/by/4.0/</translation>
         <translation>Sauvegarde restaurée. Les données précédentes ont été enregistrées dans le dossier backups.</translation>
     </message>
     <message id="backupMerged">
-        <source>Backup merged: %1 records added, %2 taken from the backup.</source>
+        <source>Backup merged. Records added: %1, taken from the backup: %2.</source>
         <extracomment>%1: number of records added (integer); %2: number of records replaced (integer)</extracomment>
-        <translation>Sauvegarde fusionnée : %1 éléments ajoutés, %2 repris de la sauvegarde.</translation>
+        <translation>Sauvegarde fusionnée. Éléments ajoutés : %1, repris de la sauvegarde : %2.</translation>
     </message>
     <message id="backupConflictDescription">
         <source>These items differ between this device and the backup. Choose which version to keep for each.</source>

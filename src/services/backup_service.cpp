@@ -41,12 +41,14 @@ const QString kDailyPrefix = QStringLiteral("questory-daily-");
 const QString kSafetyPrefix = QStringLiteral("questory-before-restore-");
 const QString kGalleryIndexPrefix = QStringLiteral("oracle_image_gallery_");
 
-// The sync key of each list, with the reader that checks its records.
-using RecordCheck = void (*)(const Json &);
+// The sync key of each list, with the reader that checks a record and gives it back in
+// the program's own form (defaults filled in), the form this device's records have: a
+// record differing only in members left out is then the same record when merging.
+using RecordCheck = Json (*)(const Json &);
 template<typename Record>
-void checkRecord(const Json &value)
+Json checkRecord(const Json &value)
 {
-    (void)Record::fromJson(value);
+    return Record::fromJson(value).toJson();
 }
 
 const QList<std::pair<QString, RecordCheck>> &listChecks()
@@ -358,7 +360,6 @@ BackupContents BackupService::parse(const QByteArray &bytes)
 
     // Every list: missing or null is empty; anything else must be an array of records
     // the program can read.
-    QSet<QString> campaignIds;
     for (const auto &[syncKey, check] : listChecks()) {
         QList<Json> list;
         const std::string key = syncKey.toStdString();
@@ -370,13 +371,12 @@ BackupContents BackupService::parse(const QByteArray &bytes)
                 if (!object.is_object())
                     throw FormatError(kBadRecords);
                 try {
-                    check(object);
+                    list.append(check(object));
                 } catch (const QuestoryError &) {
                     throw FormatError(kBadRecords);
                 } catch (const Json::exception &) {
                     throw FormatError(kBadRecords);
                 }
-                list.append(object);
             }
         }
         contents.lists[syncKey] = std::move(list);
@@ -474,26 +474,31 @@ QCoro::Task<bool> undoIndexes(PreferencesStore &store, QList<PreferencesWrite> u
 
 } // namespace
 
+QCoro::Task<QString> BackupService::writeSafetyCopy()
+{
+    if (m_options.backupFolder.isEmpty())
+        co_return QString();
+    const Json current = co_await buildBackup(false);
+    const QString path = QDir(m_options.backupFolder)
+                             .filePath(kSafetyPrefix + now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH-mm-ss"))
+                                       + QStringLiteral(".json"));
+    auto write = [current, folder = m_options.backupFolder, path]() {
+        if (!QDir().mkpath(folder))
+            throw StateError(kSafetyCopyFailed);
+        try {
+            writeFileAtomically(path, encodeFile(current));
+        } catch (const QuestoryError &) {
+            throw StateError(kSafetyCopyFailed);
+        }
+    };
+    co_await runInBackground(std::move(write));
+    co_return path;
+}
+
 QCoro::Task<QString> BackupService::restoreReplace(BackupContents contents)
 {
     // The data as it is now goes to a file first: without that copy nothing is replaced.
-    QString safetyCopy;
-    if (!m_options.backupFolder.isEmpty()) {
-        const Json current = co_await buildBackup(false);
-        safetyCopy = QDir(m_options.backupFolder)
-                         .filePath(kSafetyPrefix + now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH-mm-ss"))
-                                   + QStringLiteral(".json"));
-        auto write = [current, folder = m_options.backupFolder, safetyCopy]() {
-            if (!QDir().mkpath(folder))
-                throw StateError(kSafetyCopyFailed);
-            try {
-                writeFileAtomically(safetyCopy, encodeFile(current));
-            } catch (const QuestoryError &) {
-                throw StateError(kSafetyCopyFailed);
-            }
-        };
-        co_await runInBackground(std::move(write));
-    }
+    const QString safetyCopy = co_await writeSafetyCopy();
 
     // Galleries: the backup's become the indexes; those the backup lacks are emptied (their
     // files stay on disk and in the safety copy's index).
@@ -600,6 +605,9 @@ QCoro::Task<BackupService::MergeOutcome> BackupService::restoreMerge(BackupConte
     for (const auto &record : resolved)
         if (!localKeys.contains(record.key()))
             ++outcome.added;
+    // Versions of this device that the backup's replace are kept in a safety copy first.
+    if (outcome.takenFromBackup > 0)
+        co_await writeSafetyCopy();
 
     // Galleries: joined by entry id, this device's entries winning.
     GallerySnapshot plan;

@@ -101,7 +101,8 @@ public:
     QList<GameSyncConflict> mergeConflicts(const BackupContents &contents) const;
     // Merges the backup into the data here: records on one side only are kept, equal ones
     // stay, and a conflict takes the backup's version when keepLocal maps its key to
-    // false, otherwise this device's. Gallery entries are joined, this device's winning.
+    // false (after a safety copy of the data as it is), otherwise this device's. Gallery
+    // entries are joined, this device's winning.
     [[nodiscard]] QCoro::Task<MergeOutcome> restoreMerge(BackupContents contents, QHash<QString, bool> keepLocal = {});
 
     // Writes today's automatic backup unless there is one already or there is nothing to
@@ -117,6 +118,8 @@ public:
 private:
     struct GallerySnapshot;
     QDateTime now() const;
+    // The data as it is now, in the backup folder; its path (empty without a folder).
+    [[nodiscard]] QCoro::Task<QString> writeSafetyCopy();
     QStringList galleryCampaignIds() const;
     QString galleryFolder(const QString &campaignId) const;
     std::optional<QList<Json>> localGalleryEntries(const QString &campaignId) const;

@@ -111,8 +111,8 @@ private Q_SLOTS:
         QCOMPARE(merge.exitCode, 0);
         QVERIFY2(merge.out.contains(QStringLiteral("1 conflicts kept this device's version")), qPrintable(merge.out));
         const Json lists = Json::parse(dumpFolder(path("m2")));
-        QCOMPARE(lists["campaigns"].size(), 2u);
-        QCOMPARE(lists["campaigns"][1]["name"], "Here");
+        QCOMPARE(int(lists["campaigns"].size()), 2);
+        QVERIFY(lists["campaigns"][1]["name"] == "Here");
     }
 
     // Bad use and refused files: exit 2 with the usage, exit 1 with the reason; the data

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJSEngine>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -165,23 +166,26 @@ private Q_SLOTS:
         const QString file = machine.folder.filePath(QStringLiteral("backup.json"));
         await(machine.service.exportTo(file, images));
         const Json written = Json::parse(fileBytes(file).toStdString());
-        QCOMPARE(written["format"], "questory-backup");
-        QCOMPARE(written["version"], 1);
-        QCOMPARE(written["galleries"][0]["images"].size(), images ? 1u : 0u);
+        QVERIFY(written["format"] == "questory-backup");
+        QVERIFY(written["version"] == 1);
+        QCOMPARE(written["galleries"][0].contains("images"), images);
+        if (images)
+            QCOMPARE(int(written["galleries"][0]["images"].size()), 1);
 
         machine.wipe();
         QVERIFY(machine.preferences.remove(machine.galleryKey(campaignId)));
         if (images)
             QVERIFY(QFile::remove(picture));
         QVERIFY(machine.store.campaigns().isEmpty());
+        QCoreApplication::processEvents(); // the wipe's change event
 
         QSignalSpy changes(&machine.repository, &GameRepository::changed);
         const QString safetyCopy = await(machine.service.restoreReplace(machine.service.load(file)));
         QCOMPARE(dump(machine.repository), before);
         QCOMPARE(machine.preferences.getString(machine.galleryKey(campaignId)), indexBefore);
         QCOMPARE(fileBytes(picture), pictureBytes);
-        QTRY_COMPARE(changes.count(), 1);
-        QCOMPARE(machine.store.campaigns().size(), 1);
+        QTRY_COMPARE(machine.store.campaigns().size(), 1);
+        QCOMPARE(changes.count(), 1);
         QCOMPARE(machine.store.customMonsters().size(), 1);
         // The wiped state was kept before it was replaced.
         QVERIFY(safetyCopy.startsWith(machine.folder.filePath(QStringLiteral("data/backups/questory-before-restore-"))));
@@ -250,6 +254,10 @@ private Q_SLOTS:
                  keepLocal ? QStringLiteral("Shared") : QStringLiteral("Renamed in backup"));
         QVERIFY(machine.store.campaignById(onlyInBackup.id));
         QVERIFY(machine.store.campaignById(onlyHere.id));
+        // This device's version, replaced, is kept in a safety copy first.
+        const QStringList copies = QDir(machine.folder.filePath(QStringLiteral("data/backups")))
+                                       .entryList({QStringLiteral("questory-before-restore-*.json")}, QDir::Files);
+        QCOMPARE(copies.size(), keepLocal ? 0 : 1);
     }
 
     // The controller hands the opened backup's conflicts to the conflict dialog.
@@ -329,6 +337,7 @@ private Q_SLOTS:
         const std::string before = dump(machine.repository);
         const QString file = machine.folder.filePath(QStringLiteral("foreign.json"));
         writeBytes(file, content);
+        QCoreApplication::processEvents(); // the fill's own change events
 
         QSignalSpy changes(&machine.repository, &GameRepository::changed);
         try {
@@ -382,6 +391,7 @@ private Q_SLOTS:
         await(target.store.addCampaign(QStringLiteral("Mine"), GameEdition::dnd5e, {}, {}));
         const std::string before = dump(target.repository);
         target.preferences.failingKeys = {QStringLiteral("sessions")};
+        QCoreApplication::processEvents(); // the addition's own change event
         QSignalSpy changes(&target.repository, &GameRepository::changed);
         try {
             await(target.service.restoreReplace(target.service.load(file)));

@@ -171,13 +171,15 @@ IconToolButton {
                 font.pixelSize: 14
             }
         }
+        // All action buttons, so they stay in this order: the way out, then the two ways in.
         footer: DialogButtons {
             Button {
                 objectName: "cancelButton"
                 text: qsTrId("cancel")
                 flat: true
                 font.capitalization: Font.MixedCase
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+                onClicked: restoreDialog.reject()
             }
             Button {
                 objectName: "replaceButton"

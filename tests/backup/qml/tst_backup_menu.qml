@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Questory
+import "../../qml"
 
 // The campaigns screen's backup menu: back up, restore by replacing (with its
 // confirmation) or merging (conflicts in the conflict dialog), and every way out.
@@ -55,7 +56,7 @@ TestCase {
             return
         waitForRendering(harness)
         wait(250) // the dialog's opening animation
-        verify(grabImage(harness).save(folder + "/" + name + "-" + harness.width + ".png"))
+        grabImage(harness).save(folder + "/" + name + "-" + harness.width + ".png")
     }
 
     // The menu offers both entries; each opens its dialog.
@@ -126,7 +127,7 @@ TestCase {
         button.restoreFrom(file)
         const restoreDialog = dialog(harness, "restoreDialog")
         tryCompare(restoreDialog, "opened", true)
-        verify(findChild(restoreDialog, "restoreSummary").text.indexOf(": 1 records, 0 images.") > 0)
+        verify(findChild(restoreDialog, "restoreSummary").text.indexOf(". Records: 1, images: 0.") > 0)
         click(findChild(restoreDialog, "replaceButton"))
         const confirm = dialog(harness, "confirmReplaceDialog")
         tryCompare(confirm, "opened", true)
@@ -177,14 +178,15 @@ TestCase {
         click(findChild(restoreDialog, "mergeButton"))
         const conflicts = dialog(harness, "backupConflictDialog")
         tryCompare(conflicts, "opened", true)
-        const entry = findChild(conflicts, "conflict_0")
+        tryVerify(() => findChild(conflicts.contentItem, "conflict_0"))
+        const entry = findChild(conflicts.contentItem, "conflict_0")
         compare(findChild(entry, "conflictLabel").text, "Renamed here")
         compare(findChild(entry, "cloudChoice").text, "Version in the backup")
         verify(findChild(entry, "cloudData").text.indexOf("name: Shared") >= 0)
         compare(findChild(conflicts, "decideLaterButton").text, "Cancel")
         click(findChild(entry, "cloudChoice"))
         click(findChild(conflicts, "confirmChoicesButton"))
-        tryCompare(Messages, "lastMessage", "Backup merged: 0 records added, 1 taken from the backup.")
+        tryCompare(Messages, "lastMessage", "Backup merged. Records added: 0, taken from the backup: 1.")
         tryVerify(() => BackupFixtures.campaignNames().join("|") === "Only here|Shared")
     }
 

@@ -3,6 +3,7 @@
 #include "app/account/account_controller.h"
 #include "app/app_fonts.h"
 #include "app/combat/player_view_hub.h"
+#include "app/campaigns/backup_controller.h"
 #include "app/game_facade.h"
 #include "app/licenses.h"
 #include "app/message_hub.h"
@@ -12,6 +13,7 @@
 #include "data/monsters.h"
 #include "data/secure_store.h"
 #include "services/ai_service.h"
+#include "services/backup_service.h"
 #include "data/sqlite_preferences_store.h"
 #include "state/game_store.h"
 
@@ -20,6 +22,9 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QDir>
+#include <QPointer>
+#include <QStandardPaths>
 
 namespace questory {
 
@@ -85,6 +90,30 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::create(Options options)
                                                               *services->m_messages);
     services->m_playerViews = std::make_unique<PlayerViewHub>(*services->m_gameStore, *services->m_preferences,
                                                               services->m_messages.get());
+
+    // Backups: the automatic one of the day is written now if due (and again at the first
+    // change of a new day); a failure is logged and never holds the program up.
+    BackupOptions backupOptions;
+    backupOptions.documentsFolder = options.documentsFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : options.documentsFolder;
+    backupOptions.backupFolder = options.backupFolder;
+    if (backupOptions.backupFolder.isEmpty() && !options.openPreferences)
+        backupOptions.backupFolder = QDir(SqlitePreferencesStore::defaultDataDirectory()).filePath(QStringLiteral("backups"));
+    services->m_backup = std::make_unique<BackupService>(*services->m_repository, std::move(backupOptions));
+    services->m_backupController = std::make_unique<BackupController>(services->m_backup.get(), *services->m_messages);
+    BackupService *backup = services->m_backup.get();
+    const auto dailyBackup = [](QPointer<BackupService> service) -> QCoro::Task<> {
+        try {
+            if (service)
+                co_await service->dailyBackupIfDue();
+        } catch (const std::exception &error) {
+            qWarning("The automatic backup failed: %s", error.what());
+        }
+    };
+    QObject::connect(services->m_repository.get(), &GameRepository::changed, backup,
+                     [backup, dailyBackup] { [[maybe_unused]] auto running = dailyBackup(backup); });
+    [[maybe_unused]] auto firstBackup = dailyBackup(backup);
     co_return services;
 }
 
@@ -96,6 +125,7 @@ void AppServices::exposeToQml()
     SagabinderApp::setInstance(m_app.get());
     AccountController::setInstance(m_account.get());
     PlayerViewHub::setInstance(m_playerViews.get());
+    BackupController::setInstance(m_backupController.get());
 }
 
 void AppServices::attachEngine(QQmlEngine &engine)

@@ -17,6 +17,8 @@ class QQmlApplicationEngine;
 namespace questory {
 
 class AccountController;
+class BackupController;
+class BackupService;
 class AIService;
 class GameFacade;
 class GameSyncService;
@@ -56,6 +58,9 @@ public:
         // Where the Oracle saves pictures and keeps its galleries; the user's documents
         // folder when empty.
         QString documentsFolder;
+        // Where the automatic backups go; the data folder's "backups" when empty and the
+        // preferences store is the default one, otherwise none are made.
+        QString backupFolder;
     };
 
     // Runs the start-up sequence. Throws the failing step's error (a QuestoryError for
@@ -81,6 +86,7 @@ public:
     OracleAuthService &auth() const { return *m_auth; }
     GameSyncService &sync() const { return *m_sync; }
     AccountController &account() const { return *m_account; }
+    BackupService &backup() const { return *m_backup; }
 
 private:
     AppServices();
@@ -104,6 +110,9 @@ private:
     std::unique_ptr<AccountController> m_account;
     // The player view's hidden combatants and its window.
     std::unique_ptr<PlayerViewHub> m_playerViews;
+    // Backups to files and the automatic daily ones.
+    std::unique_ptr<BackupService> m_backup;
+    std::unique_ptr<BackupController> m_backupController;
 };
 
 // The main window's location in the QML module.

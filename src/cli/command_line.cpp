@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/account_commands.h"
+#include "cli/backup_commands.h"
 #include "cli/image_commands.h"
 #include "cli/oracle_commands.h"
 #include "cli/sheet_commands.h"
@@ -20,6 +21,8 @@ const QString programUsage = QStringLiteral(
     "       questory item --rarity R --type T [--theme H]\n"
     "       questory sheet --character-json FILE --out FILE.pdf [--italian]\n"
     "       questory sheet --campaign NAME_OR_ID --out-dir DIR [--italian]\n"
+    "       questory backup --out FILE [--images]\n"
+    "       questory restore FILE [--merge]     (--merge: conflicts keep this device's version)\n"
     "Run \"questory COMMAND --help\" for a command's options.\n");
 
 bool isHelp(const QString &argument)
@@ -34,7 +37,8 @@ bool isSubcommand(const QStringList &arguments)
     if (arguments.size() < 2)
         return false;
     const QString &name = arguments.at(1);
-    return isOracleCommand(name) || isSheetCommand(name) || isAccountCommand(name) || isImageCommand(name);
+    return isOracleCommand(name) || isSheetCommand(name) || isAccountCommand(name) || isImageCommand(name)
+        || isBackupCommand(name);
 }
 
 Invocation classify(const QStringList &arguments)
@@ -82,6 +86,8 @@ std::optional<int> runSubcommand(const QStringList &arguments)
         return runAccountCommand(arguments);
     if (isImageCommand(name))
         return runImageCommand(arguments);
+    if (isBackupCommand(name))
+        return runBackupCommand(arguments);
     return std::nullopt;
 }
 

@@ -1467,5 +1467,91 @@ Lizenz: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Down</source>
         <translation>Am Boden</translation>
     </message>
+    <message id="backupMenu">
+        <source>Backup and restore</source>
+        <translation>Sicherung und Wiederherstellung</translation>
+    </message>
+    <message id="backupAction">
+        <source>Back up...</source>
+        <translation>Sichern...</translation>
+    </message>
+    <message id="restoreAction">
+        <source>Restore...</source>
+        <translation>Wiederherstellen...</translation>
+    </message>
+    <message id="backupDialogTitle">
+        <source>Back up game data</source>
+        <translation>Spieldaten sichern</translation>
+    </message>
+    <message id="backupDialogDescription">
+        <source>Saves campaigns, characters, sessions, encounters, custom monsters and the Oracle galleries to one file.</source>
+        <translation>Speichert Kampagnen, Charaktere, Sitzungen, Begegnungen, eigene Monster und die Galerien des Orakels in einer Datei.</translation>
+    </message>
+    <message id="backupIncludeImages">
+        <source>Include the Oracle images (larger file)</source>
+        <translation>Bilder des Orakels einschließen (größere Datei)</translation>
+    </message>
+    <message id="backupChooseFile">
+        <source>Choose file</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message id="backupFileFilter">
+        <source>Questory backup</source>
+        <translation>Questory-Sicherung</translation>
+    </message>
+    <message id="backupSaved">
+        <source>Backup saved.</source>
+        <translation>Sicherung gespeichert.</translation>
+    </message>
+    <message id="restoreDialogTitle">
+        <source>Restore a backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message id="restoreSummary">
+        <source>Backup of %1. Records: %2, images: %3.</source>
+        <extracomment>%1: formatted date; %2: number of records (integer); %3: number of images (integer)</extracomment>
+        <translation>Sicherung vom %1. Einträge: %2, Bilder: %3.</translation>
+    </message>
+    <message id="restoreDescription">
+        <source>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</source>
+        <translation>Zusammenführen behält die Daten auf diesem Gerät und ergänzt, was nur die Sicherung enthält. Ersetzen setzt die Sicherung an die Stelle aller aktuellen Daten.</translation>
+    </message>
+    <message id="restoreMerge">
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message id="restoreReplace">
+        <source>Replace all</source>
+        <translation>Alles ersetzen</translation>
+    </message>
+    <message id="restoreConfirmTitle">
+        <source>Replace all data?</source>
+        <translation>Alle Daten ersetzen?</translation>
+    </message>
+    <message id="restoreConfirmMessage">
+        <source>All game data on this device will be replaced by the backup. The current data is first saved in the backups folder of the data folder.</source>
+        <translation>Alle Spieldaten auf diesem Gerät werden durch die Sicherung ersetzt. Die aktuellen Daten werden vorher im Ordner backups des Datenordners gespeichert.</translation>
+    </message>
+    <message id="restoreConfirmButton">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message id="backupRestored">
+        <source>Backup restored. The previous data was saved in the backups folder.</source>
+        <translation>Sicherung wiederhergestellt. Die bisherigen Daten wurden im Ordner backups gespeichert.</translation>
+    </message>
+    <message id="backupMerged">
+        <source>Backup merged. Records added: %1, taken from the backup: %2.</source>
+        <extracomment>%1: number of records added (integer); %2: number of records replaced (integer)</extracomment>
+        <translation>Sicherung zusammengeführt. Hinzugefügte Einträge: %1, aus der Sicherung übernommen: %2.</translation>
+    </message>
+    <message id="backupConflictDescription">
+        <source>These items differ between this device and the backup. Choose which version to keep for each.</source>
+        <translation>Diese Elemente unterscheiden sich zwischen diesem Gerät und der Sicherung. Wähle für jedes, welche Version bleibt.</translation>
+    </message>
+    <message id="backupVersion">
+        <source>Version in the backup</source>
+        <translation>Version in der Sicherung</translation>
+    </message>
 </context>
 </TS>

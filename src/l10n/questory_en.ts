@@ -1467,5 +1467,91 @@ License: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Down</source>
         <translation>Down</translation>
     </message>
+    <message id="backupMenu">
+        <source>Backup and restore</source>
+        <translation>Backup and restore</translation>
+    </message>
+    <message id="backupAction">
+        <source>Back up...</source>
+        <translation>Back up...</translation>
+    </message>
+    <message id="restoreAction">
+        <source>Restore...</source>
+        <translation>Restore...</translation>
+    </message>
+    <message id="backupDialogTitle">
+        <source>Back up game data</source>
+        <translation>Back up game data</translation>
+    </message>
+    <message id="backupDialogDescription">
+        <source>Saves campaigns, characters, sessions, encounters, custom monsters and the Oracle galleries to one file.</source>
+        <translation>Saves campaigns, characters, sessions, encounters, custom monsters and the Oracle galleries to one file.</translation>
+    </message>
+    <message id="backupIncludeImages">
+        <source>Include the Oracle images (larger file)</source>
+        <translation>Include the Oracle images (larger file)</translation>
+    </message>
+    <message id="backupChooseFile">
+        <source>Choose file</source>
+        <translation>Choose file</translation>
+    </message>
+    <message id="backupFileFilter">
+        <source>Questory backup</source>
+        <translation>Questory backup</translation>
+    </message>
+    <message id="backupSaved">
+        <source>Backup saved.</source>
+        <translation>Backup saved.</translation>
+    </message>
+    <message id="restoreDialogTitle">
+        <source>Restore a backup</source>
+        <translation>Restore a backup</translation>
+    </message>
+    <message id="restoreSummary">
+        <source>Backup of %1. Records: %2, images: %3.</source>
+        <extracomment>%1: formatted date; %2: number of records (integer); %3: number of images (integer)</extracomment>
+        <translation>Backup of %1. Records: %2, images: %3.</translation>
+    </message>
+    <message id="restoreDescription">
+        <source>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</source>
+        <translation>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</translation>
+    </message>
+    <message id="restoreMerge">
+        <source>Merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message id="restoreReplace">
+        <source>Replace all</source>
+        <translation>Replace all</translation>
+    </message>
+    <message id="restoreConfirmTitle">
+        <source>Replace all data?</source>
+        <translation>Replace all data?</translation>
+    </message>
+    <message id="restoreConfirmMessage">
+        <source>All game data on this device will be replaced by the backup. The current data is first saved in the backups folder of the data folder.</source>
+        <translation>All game data on this device will be replaced by the backup. The current data is first saved in the backups folder of the data folder.</translation>
+    </message>
+    <message id="restoreConfirmButton">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="backupRestored">
+        <source>Backup restored. The previous data was saved in the backups folder.</source>
+        <translation>Backup restored. The previous data was saved in the backups folder.</translation>
+    </message>
+    <message id="backupMerged">
+        <source>Backup merged. Records added: %1, taken from the backup: %2.</source>
+        <extracomment>%1: number of records added (integer); %2: number of records replaced (integer)</extracomment>
+        <translation>Backup merged. Records added: %1, taken from the backup: %2.</translation>
+    </message>
+    <message id="backupConflictDescription">
+        <source>These items differ between this device and the backup. Choose which version to keep for each.</source>
+        <translation>These items differ between this device and the backup. Choose which version to keep for each.</translation>
+    </message>
+    <message id="backupVersion">
+        <source>Version in the backup</source>
+        <translation>Version in the backup</translation>
+    </message>
 </context>
 </TS>

@@ -1467,5 +1467,91 @@ Licencia: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Down</source>
         <translation>Caído</translation>
     </message>
+    <message id="backupMenu">
+        <source>Backup and restore</source>
+        <translation>Copia de seguridad y restauración</translation>
+    </message>
+    <message id="backupAction">
+        <source>Back up...</source>
+        <translation>Hacer copia de seguridad...</translation>
+    </message>
+    <message id="restoreAction">
+        <source>Restore...</source>
+        <translation>Restaurar...</translation>
+    </message>
+    <message id="backupDialogTitle">
+        <source>Back up game data</source>
+        <translation>Copia de seguridad de los datos</translation>
+    </message>
+    <message id="backupDialogDescription">
+        <source>Saves campaigns, characters, sessions, encounters, custom monsters and the Oracle galleries to one file.</source>
+        <translation>Guarda campañas, personajes, sesiones, encuentros, monstruos personalizados y las galerías del Oráculo en un solo archivo.</translation>
+    </message>
+    <message id="backupIncludeImages">
+        <source>Include the Oracle images (larger file)</source>
+        <translation>Incluir las imágenes del Oráculo (archivo más grande)</translation>
+    </message>
+    <message id="backupChooseFile">
+        <source>Choose file</source>
+        <translation>Elegir archivo</translation>
+    </message>
+    <message id="backupFileFilter">
+        <source>Questory backup</source>
+        <translation>Copia de seguridad de Questory</translation>
+    </message>
+    <message id="backupSaved">
+        <source>Backup saved.</source>
+        <translation>Copia de seguridad guardada.</translation>
+    </message>
+    <message id="restoreDialogTitle">
+        <source>Restore a backup</source>
+        <translation>Restaurar una copia de seguridad</translation>
+    </message>
+    <message id="restoreSummary">
+        <source>Backup of %1. Records: %2, images: %3.</source>
+        <extracomment>%1: formatted date; %2: number of records (integer); %3: number of images (integer)</extracomment>
+        <translation>Copia del %1. Registros: %2, imágenes: %3.</translation>
+    </message>
+    <message id="restoreDescription">
+        <source>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</source>
+        <translation>Combinar conserva los datos de este dispositivo y añade lo que solo tiene la copia. Reemplazar pone la copia en lugar de todos los datos actuales.</translation>
+    </message>
+    <message id="restoreMerge">
+        <source>Merge</source>
+        <translation>Combinar</translation>
+    </message>
+    <message id="restoreReplace">
+        <source>Replace all</source>
+        <translation>Reemplazar todo</translation>
+    </message>
+    <message id="restoreConfirmTitle">
+        <source>Replace all data?</source>
+        <translation>¿Reemplazar todos los datos?</translation>
+    </message>
+    <message id="restoreConfirmMessage">
+        <source>All game data on this device will be replaced by the backup. The current data is first saved in the backups folder of the data folder.</source>
+        <translation>Todos los datos de juego de este dispositivo se reemplazarán por la copia. Antes, los datos actuales se guardan en la carpeta backups de la carpeta de datos.</translation>
+    </message>
+    <message id="restoreConfirmButton">
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message id="backupRestored">
+        <source>Backup restored. The previous data was saved in the backups folder.</source>
+        <translation>Copia restaurada. Los datos anteriores se guardaron en la carpeta backups.</translation>
+    </message>
+    <message id="backupMerged">
+        <source>Backup merged. Records added: %1, taken from the backup: %2.</source>
+        <extracomment>%1: number of records added (integer); %2: number of records replaced (integer)</extracomment>
+        <translation>Copia combinada. Registros añadidos: %1, tomados de la copia: %2.</translation>
+    </message>
+    <message id="backupConflictDescription">
+        <source>These items differ between this device and the backup. Choose which version to keep for each.</source>
+        <translation>Estos elementos difieren entre este dispositivo y la copia. Elige qué versión conservar de cada uno.</translation>
+    </message>
+    <message id="backupVersion">
+        <source>Version in the backup</source>
+        <translation>Versión de la copia</translation>
+    </message>
 </context>
 </TS>

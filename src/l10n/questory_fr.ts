@@ -1467,5 +1467,91 @@ Licence : https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Down</source>
         <translation>À terre</translation>
     </message>
+    <message id="backupMenu">
+        <source>Backup and restore</source>
+        <translation>Sauvegarde et restauration</translation>
+    </message>
+    <message id="backupAction">
+        <source>Back up...</source>
+        <translation>Sauvegarder...</translation>
+    </message>
+    <message id="restoreAction">
+        <source>Restore...</source>
+        <translation>Restaurer...</translation>
+    </message>
+    <message id="backupDialogTitle">
+        <source>Back up game data</source>
+        <translation>Sauvegarder les données de jeu</translation>
+    </message>
+    <message id="backupDialogDescription">
+        <source>Saves campaigns, characters, sessions, encounters, custom monsters and the Oracle galleries to one file.</source>
+        <translation>Enregistre les campagnes, personnages, sessions, rencontres, monstres personnalisés et les galeries de l’Oracle dans un seul fichier.</translation>
+    </message>
+    <message id="backupIncludeImages">
+        <source>Include the Oracle images (larger file)</source>
+        <translation>Inclure les images de l’Oracle (fichier plus volumineux)</translation>
+    </message>
+    <message id="backupChooseFile">
+        <source>Choose file</source>
+        <translation>Choisir le fichier</translation>
+    </message>
+    <message id="backupFileFilter">
+        <source>Questory backup</source>
+        <translation>Sauvegarde Questory</translation>
+    </message>
+    <message id="backupSaved">
+        <source>Backup saved.</source>
+        <translation>Sauvegarde enregistrée.</translation>
+    </message>
+    <message id="restoreDialogTitle">
+        <source>Restore a backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message id="restoreSummary">
+        <source>Backup of %1. Records: %2, images: %3.</source>
+        <extracomment>%1: formatted date; %2: number of records (integer); %3: number of images (integer)</extracomment>
+        <translation>Sauvegarde du %1. Éléments : %2, images : %3.</translation>
+    </message>
+    <message id="restoreDescription">
+        <source>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</source>
+        <translation>Fusionner garde les données de cet appareil et ajoute ce que seule la sauvegarde contient. Remplacer met la sauvegarde à la place de toutes les données actuelles.</translation>
+    </message>
+    <message id="restoreMerge">
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message id="restoreReplace">
+        <source>Replace all</source>
+        <translation>Tout remplacer</translation>
+    </message>
+    <message id="restoreConfirmTitle">
+        <source>Replace all data?</source>
+        <translation>Remplacer toutes les données ?</translation>
+    </message>
+    <message id="restoreConfirmMessage">
+        <source>All game data on this device will be replaced by the backup. The current data is first saved in the backups folder of the data folder.</source>
+        <translation>Toutes les données de jeu de cet appareil seront remplacées par la sauvegarde. Les données actuelles sont d’abord enregistrées dans le dossier backups du dossier de données.</translation>
+    </message>
+    <message id="restoreConfirmButton">
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message id="backupRestored">
+        <source>Backup restored. The previous data was saved in the backups folder.</source>
+        <translation>Sauvegarde restaurée. Les données précédentes ont été enregistrées dans le dossier backups.</translation>
+    </message>
+    <message id="backupMerged">
+        <source>Backup merged. Records added: %1, taken from the backup: %2.</source>
+        <extracomment>%1: number of records added (integer); %2: number of records replaced (integer)</extracomment>
+        <translation>Sauvegarde fusionnée. Éléments ajoutés : %1, repris de la sauvegarde : %2.</translation>
+    </message>
+    <message id="backupConflictDescription">
+        <source>These items differ between this device and the backup. Choose which version to keep for each.</source>
+        <translation>Ces éléments diffèrent entre cet appareil et la sauvegarde. Choisissez la version à garder pour chacun.</translation>
+    </message>
+    <message id="backupVersion">
+        <source>Version in the backup</source>
+        <translation>Version de la sauvegarde</translation>
+    </message>
 </context>
 </TS>

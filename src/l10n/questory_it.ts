@@ -1467,5 +1467,91 @@ Licenza: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Down</source>
         <translation>A terra</translation>
     </message>
+    <message id="backupMenu">
+        <source>Backup and restore</source>
+        <translation>Backup e ripristino</translation>
+    </message>
+    <message id="backupAction">
+        <source>Back up...</source>
+        <translation>Esegui backup...</translation>
+    </message>
+    <message id="restoreAction">
+        <source>Restore...</source>
+        <translation>Ripristina...</translation>
+    </message>
+    <message id="backupDialogTitle">
+        <source>Back up game data</source>
+        <translation>Backup dei dati di gioco</translation>
+    </message>
+    <message id="backupDialogDescription">
+        <source>Saves campaigns, characters, sessions, encounters, custom monsters and the Oracle galleries to one file.</source>
+        <translation>Salva campagne, personaggi, sessioni, incontri, mostri personalizzati e le gallerie dell’Oracolo in un unico file.</translation>
+    </message>
+    <message id="backupIncludeImages">
+        <source>Include the Oracle images (larger file)</source>
+        <translation>Includi le immagini dell’Oracolo (file più grande)</translation>
+    </message>
+    <message id="backupChooseFile">
+        <source>Choose file</source>
+        <translation>Scegli il file</translation>
+    </message>
+    <message id="backupFileFilter">
+        <source>Questory backup</source>
+        <translation>Backup di Questory</translation>
+    </message>
+    <message id="backupSaved">
+        <source>Backup saved.</source>
+        <translation>Backup salvato.</translation>
+    </message>
+    <message id="restoreDialogTitle">
+        <source>Restore a backup</source>
+        <translation>Ripristina un backup</translation>
+    </message>
+    <message id="restoreSummary">
+        <source>Backup of %1. Records: %2, images: %3.</source>
+        <extracomment>%1: formatted date; %2: number of records (integer); %3: number of images (integer)</extracomment>
+        <translation>Backup del %1. Elementi: %2, immagini: %3.</translation>
+    </message>
+    <message id="restoreDescription">
+        <source>Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place of all current data.</source>
+        <translation>Unisci mantiene i dati di questo dispositivo e aggiunge ciò che c’è solo nel backup. Sostituisci mette il backup al posto di tutti i dati attuali.</translation>
+    </message>
+    <message id="restoreMerge">
+        <source>Merge</source>
+        <translation>Unisci</translation>
+    </message>
+    <message id="restoreReplace">
+        <source>Replace all</source>
+        <translation>Sostituisci tutto</translation>
+    </message>
+    <message id="restoreConfirmTitle">
+        <source>Replace all data?</source>
+        <translation>Sostituire tutti i dati?</translation>
+    </message>
+    <message id="restoreConfirmMessage">
+        <source>All game data on this device will be replaced by the backup. The current data is first saved in the backups folder of the data folder.</source>
+        <translation>Tutti i dati di gioco di questo dispositivo saranno sostituiti dal backup. Prima i dati attuali vengono salvati nella cartella backups della cartella dei dati.</translation>
+    </message>
+    <message id="restoreConfirmButton">
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message id="backupRestored">
+        <source>Backup restored. The previous data was saved in the backups folder.</source>
+        <translation>Backup ripristinato. I dati precedenti sono stati salvati nella cartella backups.</translation>
+    </message>
+    <message id="backupMerged">
+        <source>Backup merged. Records added: %1, taken from the backup: %2.</source>
+        <extracomment>%1: number of records added (integer); %2: number of records replaced (integer)</extracomment>
+        <translation>Backup unito. Elementi aggiunti: %1, presi dal backup: %2.</translation>
+    </message>
+    <message id="backupConflictDescription">
+        <source>These items differ between this device and the backup. Choose which version to keep for each.</source>
+        <translation>Questi elementi sono diversi tra questo dispositivo e il backup. Scegli quale versione tenere per ciascuno.</translation>
+    </message>
+    <message id="backupVersion">
+        <source>Version in the backup</source>
+        <translation>Versione nel backup</translation>
+    </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("err");
-        QTest::newRow("unknown subcommand") << QStringList{"backup", "--out", "x"} << 2 << "unknown command or option \"backup\"";
+        QTest::newRow("unknown subcommand") << QStringList{"archive", "--out", "x"} << 2 << "unknown command or option \"archive\"";
         QTest::newRow("unknown option") << QStringList{"--out", "x"} << 2 << "unknown command or option \"--out\"";
         QTest::newRow("stray word") << QStringList{"campaigns"} << 2 << "Usage: questory";
         QTest::newRow("help") << QStringList{"--help"} << 0 << "";

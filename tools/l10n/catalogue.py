@@ -46,6 +46,10 @@ ARG_NOTES = {
     "round": "round number (integer)",
     "total": "number of player characters (integer)",
     "xp": "experience points of the encounter's monsters (integer)",
+    "records": "number of records (integer)",
+    "images": "number of images (integer)",
+    "added": "number of records added (integer)",
+    "replaced": "number of records replaced (integer)",
 }
 
 # Texts given in straight apostrophes by the product's own wording for these keys.
@@ -1026,6 +1030,89 @@ CATALOGUE = [
     M("playerViewWounded", "Wounded", "Verwundet", "Herido", "Blessé", "Ferito"),
     M("playerViewBloodied", "Bloodied", "Schwer verletzt", "Malherido", "En sang", "Sanguinante"),
     M("playerViewDown", "Down", "Am Boden", "Caído", "À terre", "A terra"),
+    # Backup and restore of all game data (campaigns screen menu).
+    M("backupMenu", "Backup and restore", "Sicherung und Wiederherstellung", "Copia de seguridad y restauración",
+      "Sauvegarde et restauration", "Backup e ripristino"),
+    M("backupAction", "Back up...", "Sichern...", "Hacer copia de seguridad...", "Sauvegarder...",
+      "Esegui backup..."),
+    M("restoreAction", "Restore...", "Wiederherstellen...", "Restaurar...", "Restaurer...", "Ripristina..."),
+    M("backupDialogTitle", "Back up game data", "Spieldaten sichern", "Copia de seguridad de los datos",
+      "Sauvegarder les données de jeu", "Backup dei dati di gioco"),
+    M("backupDialogDescription",
+      "Saves campaigns, characters, sessions, encounters, custom monsters and the Oracle galleries to one file.",
+      "Speichert Kampagnen, Charaktere, Sitzungen, Begegnungen, eigene Monster und die Galerien des Orakels in "
+      "einer Datei.",
+      "Guarda campañas, personajes, sesiones, encuentros, monstruos personalizados y las galerías del Oráculo "
+      "en un solo archivo.",
+      "Enregistre les campagnes, personnages, sessions, rencontres, monstres personnalisés et les galeries de "
+      "l’Oracle dans un seul fichier.",
+      "Salva campagne, personaggi, sessioni, incontri, mostri personalizzati e le gallerie dell’Oracolo in un "
+      "unico file."),
+    M("backupIncludeImages", "Include the Oracle images (larger file)",
+      "Bilder des Orakels einschließen (größere Datei)", "Incluir las imágenes del Oráculo (archivo más grande)",
+      "Inclure les images de l’Oracle (fichier plus volumineux)",
+      "Includi le immagini dell’Oracolo (file più grande)"),
+    M("backupChooseFile", "Choose file", "Datei wählen", "Elegir archivo", "Choisir le fichier",
+      "Scegli il file"),
+    M("backupFileFilter", "Questory backup", "Questory-Sicherung", "Copia de seguridad de Questory",
+      "Sauvegarde Questory", "Backup di Questory"),
+    M("backupSaved", "Backup saved.", "Sicherung gespeichert.", "Copia de seguridad guardada.",
+      "Sauvegarde enregistrée.", "Backup salvato."),
+    M("restoreDialogTitle", "Restore a backup", "Sicherung wiederherstellen", "Restaurar una copia de seguridad",
+      "Restaurer une sauvegarde", "Ripristina un backup"),
+    M("restoreSummary", "Backup of {date}. Records: {records}, images: {images}.",
+      "Sicherung vom {date}. Einträge: {records}, Bilder: {images}.",
+      "Copia del {date}. Registros: {records}, imágenes: {images}.",
+      "Sauvegarde du {date}. Éléments : {records}, images : {images}.",
+      "Backup del {date}. Elementi: {records}, immagini: {images}.",
+      args=("date", "records", "images")),
+    M("restoreDescription",
+      "Merge keeps the data on this device and adds what only the backup has. Replace puts the backup in place "
+      "of all current data.",
+      "Zusammenführen behält die Daten auf diesem Gerät und ergänzt, was nur die Sicherung enthält. Ersetzen "
+      "setzt die Sicherung an die Stelle aller aktuellen Daten.",
+      "Combinar conserva los datos de este dispositivo y añade lo que solo tiene la copia. Reemplazar pone la "
+      "copia en lugar de todos los datos actuales.",
+      "Fusionner garde les données de cet appareil et ajoute ce que seule la sauvegarde contient. Remplacer met "
+      "la sauvegarde à la place de toutes les données actuelles.",
+      "Unisci mantiene i dati di questo dispositivo e aggiunge ciò che c’è solo nel backup. Sostituisci mette il "
+      "backup al posto di tutti i dati attuali."),
+    M("restoreMerge", "Merge", "Zusammenführen", "Combinar", "Fusionner", "Unisci"),
+    M("restoreReplace", "Replace all", "Alles ersetzen", "Reemplazar todo", "Tout remplacer", "Sostituisci tutto"),
+    M("restoreConfirmTitle", "Replace all data?", "Alle Daten ersetzen?", "¿Reemplazar todos los datos?",
+      "Remplacer toutes les données ?", "Sostituire tutti i dati?"),
+    M("restoreConfirmMessage",
+      "All game data on this device will be replaced by the backup. The current data is first saved in the "
+      "backups folder of the data folder.",
+      "Alle Spieldaten auf diesem Gerät werden durch die Sicherung ersetzt. Die aktuellen Daten werden vorher im "
+      "Ordner backups des Datenordners gespeichert.",
+      "Todos los datos de juego de este dispositivo se reemplazarán por la copia. Antes, los datos actuales se "
+      "guardan en la carpeta backups de la carpeta de datos.",
+      "Toutes les données de jeu de cet appareil seront remplacées par la sauvegarde. Les données actuelles sont "
+      "d’abord enregistrées dans le dossier backups du dossier de données.",
+      "Tutti i dati di gioco di questo dispositivo saranno sostituiti dal backup. Prima i dati attuali vengono "
+      "salvati nella cartella backups della cartella dei dati."),
+    M("restoreConfirmButton", "Replace", "Ersetzen", "Reemplazar", "Remplacer", "Sostituisci"),
+    M("backupRestored", "Backup restored. The previous data was saved in the backups folder.",
+      "Sicherung wiederhergestellt. Die bisherigen Daten wurden im Ordner backups gespeichert.",
+      "Copia restaurada. Los datos anteriores se guardaron en la carpeta backups.",
+      "Sauvegarde restaurée. Les données précédentes ont été enregistrées dans le dossier backups.",
+      "Backup ripristinato. I dati precedenti sono stati salvati nella cartella backups."),
+    M("backupMerged", "Backup merged. Records added: {added}, taken from the backup: {replaced}.",
+      "Sicherung zusammengeführt. Hinzugefügte Einträge: {added}, aus der Sicherung übernommen: {replaced}.",
+      "Copia combinada. Registros añadidos: {added}, tomados de la copia: {replaced}.",
+      "Sauvegarde fusionnée. Éléments ajoutés : {added}, repris de la sauvegarde : {replaced}.",
+      "Backup unito. Elementi aggiunti: {added}, presi dal backup: {replaced}.",
+      args=("added", "replaced")),
+    M("backupConflictDescription",
+      "These items differ between this device and the backup. Choose which version to keep for each.",
+      "Diese Elemente unterscheiden sich zwischen diesem Gerät und der Sicherung. Wähle für jedes, welche "
+      "Version bleibt.",
+      "Estos elementos difieren entre este dispositivo y la copia. Elige qué versión conservar de cada uno.",
+      "Ces éléments diffèrent entre cet appareil et la sauvegarde. Choisissez la version à garder pour chacun.",
+      "Questi elementi sono diversi tra questo dispositivo e il backup. Scegli quale versione tenere per ciascuno."),
+    M("backupVersion", "Version in the backup", "Version in der Sicherung", "Versión de la copia",
+      "Version de la sauvegarde", "Versione nel backup"),
 ]
 
 PLACEHOLDER = re.compile(r"\{([a-z]+)\}")

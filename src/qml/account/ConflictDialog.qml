@@ -15,6 +15,10 @@ AppDialog {
     // key -> true (this device) / false (cloud)
     property var choices: ({})
     property bool _answered: false
+    // The texts for the other side (a backup instead of the cloud) and the way out.
+    property string descriptionText: qsTrId("cloudSyncConflictDescription")
+    property string otherVersionText: qsTrId("cloudSyncCloudVersion")
+    property string cancelText: qsTrId("cloudSyncCancel")
 
     signal finished(bool result)
 
@@ -36,6 +40,17 @@ AppDialog {
         _answered = false
         open()
         return true
+    }
+
+    // Opens over the given [{ key, label, localText, cloudText }], this device's versions chosen.
+    function openWithItems(list) {
+        const map = {}
+        for (let i = 0; i < list.length; ++i)
+            map[list[i].key] = true
+        items = list
+        choices = map
+        _answered = false
+        open()
     }
 
     function choose(key, keepLocal) {
@@ -78,7 +93,7 @@ AppDialog {
 
             Label {
                 Layout.fillWidth: true
-                text: qsTrId("cloudSyncConflictDescription")
+                text: dialog.descriptionText
                 color: Theme.textSecondary
                 font.pixelSize: Theme.bodyMedium
                 wrapMode: Text.Wrap
@@ -127,7 +142,7 @@ AppDialog {
                         objectName: "cloudChoice"
                         Layout.fillWidth: true
                         autoExclusive: false
-                        text: qsTrId("cloudSyncCloudVersion")
+                        text: dialog.otherVersionText
                         checked: dialog.choices[entry.modelData.key] === false
                         onClicked: dialog.choose(entry.modelData.key, false)
                     }
@@ -145,7 +160,7 @@ AppDialog {
             objectName: "decideLaterButton"
             flat: true
             font.capitalization: Font.MixedCase
-            text: qsTrId("cloudSyncCancel")
+            text: dialog.cancelText
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: dialog._answer(false)
         }

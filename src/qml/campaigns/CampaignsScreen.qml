@@ -140,6 +140,9 @@ Page {
             toolTipText: qsTrId("info")
             onClicked: root._showAboutDialog()
         }
+
+        // Back up and restore all game data.
+        BackupMenuButton {}
     }
 
     ResponsiveContent {

@@ -1553,5 +1553,123 @@ Lizenz: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Version in the backup</source>
         <translation>Version in der Sicherung</translation>
     </message>
+    <message id="conditionBlinded">
+        <source>Blinded</source>
+        <translation>Blind</translation>
+    </message>
+    <message id="conditionCharmed">
+        <source>Charmed</source>
+        <translation>Bezaubert</translation>
+    </message>
+    <message id="conditionDeafened">
+        <source>Deafened</source>
+        <translation>Taub</translation>
+    </message>
+    <message id="conditionExhaustion">
+        <source>Exhaustion</source>
+        <translation>Erschöpfung</translation>
+    </message>
+    <message id="conditionFrightened">
+        <source>Frightened</source>
+        <translation>Verängstigt</translation>
+    </message>
+    <message id="conditionGrappled">
+        <source>Grappled</source>
+        <translation>Gepackt</translation>
+    </message>
+    <message id="conditionIncapacitated">
+        <source>Incapacitated</source>
+        <translation>Kampfunfähig</translation>
+    </message>
+    <message id="conditionInvisible">
+        <source>Invisible</source>
+        <translation>Unsichtbar</translation>
+    </message>
+    <message id="conditionParalyzed">
+        <source>Paralyzed</source>
+        <translation>Gelähmt</translation>
+    </message>
+    <message id="conditionPetrified">
+        <source>Petrified</source>
+        <translation>Versteinert</translation>
+    </message>
+    <message id="conditionPoisoned">
+        <source>Poisoned</source>
+        <translation>Vergiftet</translation>
+    </message>
+    <message id="conditionProne">
+        <source>Prone</source>
+        <translation>Liegend</translation>
+    </message>
+    <message id="conditionRestrained">
+        <source>Restrained</source>
+        <translation>Festgesetzt</translation>
+    </message>
+    <message id="conditionStunned">
+        <source>Stunned</source>
+        <translation>Betäubt</translation>
+    </message>
+    <message id="conditionUnconscious">
+        <source>Unconscious</source>
+        <translation>Bewusstlos</translation>
+    </message>
+    <message id="combatConditions">
+        <source>Conditions</source>
+        <translation>Zustände</translation>
+    </message>
+    <message id="combatConditionsOf">
+        <source>Conditions of %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Zustände von %1</translation>
+    </message>
+    <message id="combatAddCondition">
+        <source>Add condition</source>
+        <translation>Zustand hinzufügen</translation>
+    </message>
+    <message id="combatOtherCondition">
+        <source>Other condition</source>
+        <translation>Anderer Zustand</translation>
+    </message>
+    <message id="combatAdd">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="combatRemoveCondition">
+        <source>Remove %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message id="combatDamage">
+        <source>Damage</source>
+        <translation>Schaden</translation>
+    </message>
+    <message id="combatHeal">
+        <source>Heal</source>
+        <translation>Heilen</translation>
+    </message>
+    <message id="combatMoreActions">
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+    <message id="combatRemoveCombatant">
+        <source>Remove from combat</source>
+        <translation>Aus dem Kampf entfernen</translation>
+    </message>
+    <message id="combatUndo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="combatRedo">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="combatUndoRefused">
+        <source>Can’t undo: this combat was changed elsewhere in the meantime.</source>
+        <translation>Rückgängig nicht möglich: Dieser Kampf wurde inzwischen anderswo geändert.</translation>
+    </message>
+    <message id="combatRedoRefused">
+        <source>Can’t redo: this combat was changed elsewhere in the meantime.</source>
+        <translation>Wiederholen nicht möglich: Dieser Kampf wurde inzwischen anderswo geändert.</translation>
+    </message>
 </context>
 </TS>

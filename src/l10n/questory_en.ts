@@ -1553,5 +1553,123 @@ License: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Version in the backup</source>
         <translation>Version in the backup</translation>
     </message>
+    <message id="conditionBlinded">
+        <source>Blinded</source>
+        <translation>Blinded</translation>
+    </message>
+    <message id="conditionCharmed">
+        <source>Charmed</source>
+        <translation>Charmed</translation>
+    </message>
+    <message id="conditionDeafened">
+        <source>Deafened</source>
+        <translation>Deafened</translation>
+    </message>
+    <message id="conditionExhaustion">
+        <source>Exhaustion</source>
+        <translation>Exhaustion</translation>
+    </message>
+    <message id="conditionFrightened">
+        <source>Frightened</source>
+        <translation>Frightened</translation>
+    </message>
+    <message id="conditionGrappled">
+        <source>Grappled</source>
+        <translation>Grappled</translation>
+    </message>
+    <message id="conditionIncapacitated">
+        <source>Incapacitated</source>
+        <translation>Incapacitated</translation>
+    </message>
+    <message id="conditionInvisible">
+        <source>Invisible</source>
+        <translation>Invisible</translation>
+    </message>
+    <message id="conditionParalyzed">
+        <source>Paralyzed</source>
+        <translation>Paralyzed</translation>
+    </message>
+    <message id="conditionPetrified">
+        <source>Petrified</source>
+        <translation>Petrified</translation>
+    </message>
+    <message id="conditionPoisoned">
+        <source>Poisoned</source>
+        <translation>Poisoned</translation>
+    </message>
+    <message id="conditionProne">
+        <source>Prone</source>
+        <translation>Prone</translation>
+    </message>
+    <message id="conditionRestrained">
+        <source>Restrained</source>
+        <translation>Restrained</translation>
+    </message>
+    <message id="conditionStunned">
+        <source>Stunned</source>
+        <translation>Stunned</translation>
+    </message>
+    <message id="conditionUnconscious">
+        <source>Unconscious</source>
+        <translation>Unconscious</translation>
+    </message>
+    <message id="combatConditions">
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message id="combatConditionsOf">
+        <source>Conditions of %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Conditions of %1</translation>
+    </message>
+    <message id="combatAddCondition">
+        <source>Add condition</source>
+        <translation>Add condition</translation>
+    </message>
+    <message id="combatOtherCondition">
+        <source>Other condition</source>
+        <translation>Other condition</translation>
+    </message>
+    <message id="combatAdd">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="combatRemoveCondition">
+        <source>Remove %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Remove %1</translation>
+    </message>
+    <message id="combatDamage">
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message id="combatHeal">
+        <source>Heal</source>
+        <translation>Heal</translation>
+    </message>
+    <message id="combatMoreActions">
+        <source>More actions</source>
+        <translation>More actions</translation>
+    </message>
+    <message id="combatRemoveCombatant">
+        <source>Remove from combat</source>
+        <translation>Remove from combat</translation>
+    </message>
+    <message id="combatUndo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="combatRedo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="combatUndoRefused">
+        <source>Can’t undo: this combat was changed elsewhere in the meantime.</source>
+        <translation>Can’t undo: this combat was changed elsewhere in the meantime.</translation>
+    </message>
+    <message id="combatRedoRefused">
+        <source>Can’t redo: this combat was changed elsewhere in the meantime.</source>
+        <translation>Can’t redo: this combat was changed elsewhere in the meantime.</translation>
+    </message>
 </context>
 </TS>

@@ -1553,5 +1553,123 @@ Licencia: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Version in the backup</source>
         <translation>Versión de la copia</translation>
     </message>
+    <message id="conditionBlinded">
+        <source>Blinded</source>
+        <translation>Cegado</translation>
+    </message>
+    <message id="conditionCharmed">
+        <source>Charmed</source>
+        <translation>Hechizado</translation>
+    </message>
+    <message id="conditionDeafened">
+        <source>Deafened</source>
+        <translation>Ensordecido</translation>
+    </message>
+    <message id="conditionExhaustion">
+        <source>Exhaustion</source>
+        <translation>Agotamiento</translation>
+    </message>
+    <message id="conditionFrightened">
+        <source>Frightened</source>
+        <translation>Asustado</translation>
+    </message>
+    <message id="conditionGrappled">
+        <source>Grappled</source>
+        <translation>Agarrado</translation>
+    </message>
+    <message id="conditionIncapacitated">
+        <source>Incapacitated</source>
+        <translation>Incapacitado</translation>
+    </message>
+    <message id="conditionInvisible">
+        <source>Invisible</source>
+        <translation>Invisible</translation>
+    </message>
+    <message id="conditionParalyzed">
+        <source>Paralyzed</source>
+        <translation>Paralizado</translation>
+    </message>
+    <message id="conditionPetrified">
+        <source>Petrified</source>
+        <translation>Petrificado</translation>
+    </message>
+    <message id="conditionPoisoned">
+        <source>Poisoned</source>
+        <translation>Envenenado</translation>
+    </message>
+    <message id="conditionProne">
+        <source>Prone</source>
+        <translation>Derribado</translation>
+    </message>
+    <message id="conditionRestrained">
+        <source>Restrained</source>
+        <translation>Apresado</translation>
+    </message>
+    <message id="conditionStunned">
+        <source>Stunned</source>
+        <translation>Aturdido</translation>
+    </message>
+    <message id="conditionUnconscious">
+        <source>Unconscious</source>
+        <translation>Inconsciente</translation>
+    </message>
+    <message id="combatConditions">
+        <source>Conditions</source>
+        <translation>Estados</translation>
+    </message>
+    <message id="combatConditionsOf">
+        <source>Conditions of %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Estados de %1</translation>
+    </message>
+    <message id="combatAddCondition">
+        <source>Add condition</source>
+        <translation>Añadir estado</translation>
+    </message>
+    <message id="combatOtherCondition">
+        <source>Other condition</source>
+        <translation>Otro estado</translation>
+    </message>
+    <message id="combatAdd">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message id="combatRemoveCondition">
+        <source>Remove %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Quitar %1</translation>
+    </message>
+    <message id="combatDamage">
+        <source>Damage</source>
+        <translation>Daño</translation>
+    </message>
+    <message id="combatHeal">
+        <source>Heal</source>
+        <translation>Curar</translation>
+    </message>
+    <message id="combatMoreActions">
+        <source>More actions</source>
+        <translation>Más acciones</translation>
+    </message>
+    <message id="combatRemoveCombatant">
+        <source>Remove from combat</source>
+        <translation>Quitar del combate</translation>
+    </message>
+    <message id="combatUndo">
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="combatRedo">
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message id="combatUndoRefused">
+        <source>Can’t undo: this combat was changed elsewhere in the meantime.</source>
+        <translation>No se puede deshacer: este combate se ha cambiado en otro lugar mientras tanto.</translation>
+    </message>
+    <message id="combatRedoRefused">
+        <source>Can’t redo: this combat was changed elsewhere in the meantime.</source>
+        <translation>No se puede rehacer: este combate se ha cambiado en otro lugar mientras tanto.</translation>
+    </message>
 </context>
 </TS>

@@ -1553,5 +1553,123 @@ Licence : https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Version in the backup</source>
         <translation>Version de la sauvegarde</translation>
     </message>
+    <message id="conditionBlinded">
+        <source>Blinded</source>
+        <translation>Aveuglé</translation>
+    </message>
+    <message id="conditionCharmed">
+        <source>Charmed</source>
+        <translation>Charmé</translation>
+    </message>
+    <message id="conditionDeafened">
+        <source>Deafened</source>
+        <translation>Assourdi</translation>
+    </message>
+    <message id="conditionExhaustion">
+        <source>Exhaustion</source>
+        <translation>Épuisement</translation>
+    </message>
+    <message id="conditionFrightened">
+        <source>Frightened</source>
+        <translation>Effrayé</translation>
+    </message>
+    <message id="conditionGrappled">
+        <source>Grappled</source>
+        <translation>Agrippé</translation>
+    </message>
+    <message id="conditionIncapacitated">
+        <source>Incapacitated</source>
+        <translation>Neutralisé</translation>
+    </message>
+    <message id="conditionInvisible">
+        <source>Invisible</source>
+        <translation>Invisible</translation>
+    </message>
+    <message id="conditionParalyzed">
+        <source>Paralyzed</source>
+        <translation>Paralysé</translation>
+    </message>
+    <message id="conditionPetrified">
+        <source>Petrified</source>
+        <translation>Pétrifié</translation>
+    </message>
+    <message id="conditionPoisoned">
+        <source>Poisoned</source>
+        <translation>Empoisonné</translation>
+    </message>
+    <message id="conditionProne">
+        <source>Prone</source>
+        <translation>À terre</translation>
+    </message>
+    <message id="conditionRestrained">
+        <source>Restrained</source>
+        <translation>Entravé</translation>
+    </message>
+    <message id="conditionStunned">
+        <source>Stunned</source>
+        <translation>Étourdi</translation>
+    </message>
+    <message id="conditionUnconscious">
+        <source>Unconscious</source>
+        <translation>Inconscient</translation>
+    </message>
+    <message id="combatConditions">
+        <source>Conditions</source>
+        <translation>États</translation>
+    </message>
+    <message id="combatConditionsOf">
+        <source>Conditions of %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>États de %1</translation>
+    </message>
+    <message id="combatAddCondition">
+        <source>Add condition</source>
+        <translation>Ajouter un état</translation>
+    </message>
+    <message id="combatOtherCondition">
+        <source>Other condition</source>
+        <translation>Autre état</translation>
+    </message>
+    <message id="combatAdd">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="combatRemoveCondition">
+        <source>Remove %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Retirer %1</translation>
+    </message>
+    <message id="combatDamage">
+        <source>Damage</source>
+        <translation>Dégâts</translation>
+    </message>
+    <message id="combatHeal">
+        <source>Heal</source>
+        <translation>Soigner</translation>
+    </message>
+    <message id="combatMoreActions">
+        <source>More actions</source>
+        <translation>Plus d’actions</translation>
+    </message>
+    <message id="combatRemoveCombatant">
+        <source>Remove from combat</source>
+        <translation>Retirer du combat</translation>
+    </message>
+    <message id="combatUndo">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="combatRedo">
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message id="combatUndoRefused">
+        <source>Can’t undo: this combat was changed elsewhere in the meantime.</source>
+        <translation>Impossible d’annuler : ce combat a été modifié ailleurs entre-temps.</translation>
+    </message>
+    <message id="combatRedoRefused">
+        <source>Can’t redo: this combat was changed elsewhere in the meantime.</source>
+        <translation>Impossible de rétablir : ce combat a été modifié ailleurs entre-temps.</translation>
+    </message>
 </context>
 </TS>

@@ -1553,5 +1553,123 @@ Licenza: https://creativecommons.org/licenses/by/4.0/</translation>
         <source>Version in the backup</source>
         <translation>Versione nel backup</translation>
     </message>
+    <message id="conditionBlinded">
+        <source>Blinded</source>
+        <translation>Accecato</translation>
+    </message>
+    <message id="conditionCharmed">
+        <source>Charmed</source>
+        <translation>Affascinato</translation>
+    </message>
+    <message id="conditionDeafened">
+        <source>Deafened</source>
+        <translation>Assordato</translation>
+    </message>
+    <message id="conditionExhaustion">
+        <source>Exhaustion</source>
+        <translation>Indebolimento</translation>
+    </message>
+    <message id="conditionFrightened">
+        <source>Frightened</source>
+        <translation>Spaventato</translation>
+    </message>
+    <message id="conditionGrappled">
+        <source>Grappled</source>
+        <translation>Afferrato</translation>
+    </message>
+    <message id="conditionIncapacitated">
+        <source>Incapacitated</source>
+        <translation>Incapacitato</translation>
+    </message>
+    <message id="conditionInvisible">
+        <source>Invisible</source>
+        <translation>Invisibile</translation>
+    </message>
+    <message id="conditionParalyzed">
+        <source>Paralyzed</source>
+        <translation>Paralizzato</translation>
+    </message>
+    <message id="conditionPetrified">
+        <source>Petrified</source>
+        <translation>Pietrificato</translation>
+    </message>
+    <message id="conditionPoisoned">
+        <source>Poisoned</source>
+        <translation>Avvelenato</translation>
+    </message>
+    <message id="conditionProne">
+        <source>Prone</source>
+        <translation>Prono</translation>
+    </message>
+    <message id="conditionRestrained">
+        <source>Restrained</source>
+        <translation>Trattenuto</translation>
+    </message>
+    <message id="conditionStunned">
+        <source>Stunned</source>
+        <translation>Stordito</translation>
+    </message>
+    <message id="conditionUnconscious">
+        <source>Unconscious</source>
+        <translation>Privo di sensi</translation>
+    </message>
+    <message id="combatConditions">
+        <source>Conditions</source>
+        <translation>Condizioni</translation>
+    </message>
+    <message id="combatConditionsOf">
+        <source>Conditions of %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Condizioni di %1</translation>
+    </message>
+    <message id="combatAddCondition">
+        <source>Add condition</source>
+        <translation>Aggiungi condizione</translation>
+    </message>
+    <message id="combatOtherCondition">
+        <source>Other condition</source>
+        <translation>Altra condizione</translation>
+    </message>
+    <message id="combatAdd">
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message id="combatRemoveCondition">
+        <source>Remove %1</source>
+        <extracomment>%1: name of a character, monster or person</extracomment>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message id="combatDamage">
+        <source>Damage</source>
+        <translation>Danni</translation>
+    </message>
+    <message id="combatHeal">
+        <source>Heal</source>
+        <translation>Cura</translation>
+    </message>
+    <message id="combatMoreActions">
+        <source>More actions</source>
+        <translation>Altre azioni</translation>
+    </message>
+    <message id="combatRemoveCombatant">
+        <source>Remove from combat</source>
+        <translation>Rimuovi dal combattimento</translation>
+    </message>
+    <message id="combatUndo">
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="combatRedo">
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message id="combatUndoRefused">
+        <source>Can’t undo: this combat was changed elsewhere in the meantime.</source>
+        <translation>Impossibile annullare: questo combattimento è stato modificato altrove nel frattempo.</translation>
+    </message>
+    <message id="combatRedoRefused">
+        <source>Can’t redo: this combat was changed elsewhere in the meantime.</source>
+        <translation>Impossibile ripetere: questo combattimento è stato modificato altrove nel frattempo.</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "data/sqlite_preferences_store.h"
 #include "state/game_store.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QGuiApplication>
 #include <QBuffer>
@@ -278,6 +279,10 @@ int main(int argc, char *argv[])
             c.initiative = 18 - 4 * i;
             c.maxHp = 7;
             c.currentHp = i == 2 ? 0 : 7;
+            if (i == 1)
+                c.conditions = {QStringLiteral("Poisoned"), QStringLiteral("Frightened"), QStringLiteral("Hexed by the hag")};
+            if (i == 2)
+                c.conditions = {QStringLiteral("Unconscious")};
             fighters << c;
         }
         const Encounter fight = QCoro::waitFor(store.addEncounter(rich, fighters, QStringLiteral("Ambush at the old well")));
@@ -306,6 +311,13 @@ int main(int argc, char *argv[])
         });
         shooter.call("show", QStringLiteral("EncounterScreen"), QVariantMap{{"encounterId", fight.id}});
         shooter.shoot(QStringLiteral("encounter-tracker"));
+        shooter.shoot(QStringLiteral("encounter-conditions"), [&] {
+            QObject *dialog = shooter.current()->findChild<QObject *>(QStringLiteral("conditionsDialog"));
+            const auto goblin = std::find_if(fight.combatants.cbegin(), fight.combatants.cend(),
+                                             [](const Combatant &c) { return c.name == QLatin1String("Goblin 1"); });
+            if (dialog && goblin != fight.combatants.cend())
+                QMetaObject::invokeMethod(dialog, "openFor", Q_ARG(QVariant, goblin->id), Q_ARG(QVariant, goblin->name));
+        });
     }
 
     // The character editor, at its top and scrolled to the switches, and the roll sheet.

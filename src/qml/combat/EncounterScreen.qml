@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Questory
 
 // The combat tracker: the round banner, the combatants in initiative order with their
-// hit points, damage and healing, the next-turn button, the initiative roll and the
-// deletion of the combat. Everything shown comes from the C++ CombatTracker.
+// hit points and conditions, damage and healing, the next-turn button, the initiative
+// roll, undo and redo, and the deletion of the combat. Everything shown comes from the
+// C++ CombatTracker.
 Page {
     id: root
     objectName: "encounterScreen"
@@ -23,6 +24,73 @@ Page {
         encounterId: root.encounterId
     }
 
+    // Keyboard: the tracker's shortcuts act on the combatant whose turn it is. They rest
+    // while a dialog of the tracker is open (its fields take the keys).
+    readonly property bool _keysActive: root.StackView.status === StackView.Active && tracker.found
+                                        && !amountDialog.visible && !conditionsDialog.visible
+    readonly property bool _hasCurrent: root._keysActive && tracker.currentId.length > 0
+
+    // "Label (keys)" for the tooltip of a button that has a shortcut; a standard key shows
+    // its first binding on this platform.
+    function withKeys(label, shortcut) {
+        const keys = shortcut.nativeText.length > 0 ? shortcut.nativeText
+                                                    : tracker.standardKeyText(shortcut.sequences[0])
+        return keys.length > 0 ? label + " (" + keys + ")" : label
+    }
+
+    Shortcut {
+        id: nextTurnShortcut
+        sequence: "Ctrl+Return"
+        enabled: root._keysActive
+        onActivated: tracker.nextTurn()
+    }
+    Shortcut {
+        sequence: "Ctrl+Enter"
+        enabled: root._keysActive
+        onActivated: tracker.nextTurn()
+    }
+    Shortcut {
+        id: damageShortcut
+        sequence: "Ctrl+D"
+        enabled: root._hasCurrent
+        onActivated: root.askAmount(tracker.currentId, tracker.currentName, false)
+    }
+    Shortcut {
+        id: healShortcut
+        sequence: "Ctrl+H"
+        enabled: root._hasCurrent
+        onActivated: root.askAmount(tracker.currentId, tracker.currentName, true)
+    }
+    Shortcut {
+        id: rollShortcut
+        sequence: "Ctrl+I"
+        enabled: root._keysActive
+        onActivated: root.rollInitiative()
+    }
+    Shortcut {
+        id: conditionsShortcut
+        sequence: "Ctrl+K"
+        enabled: root._hasCurrent
+        onActivated: conditionsDialog.openFor(tracker.currentId, tracker.currentName)
+    }
+    Shortcut {
+        id: undoShortcut
+        sequences: [StandardKey.Undo]
+        enabled: root._keysActive
+        onActivated: tracker.undo()
+    }
+    Shortcut {
+        id: redoShortcut
+        sequences: [StandardKey.Redo]
+        enabled: root._keysActive
+        onActivated: tracker.redo()
+    }
+
+    function rollInitiative() {
+        DiceSound.play()
+        tracker.rollInitiative()
+    }
+
     header: TitleBar {
         showBack: root.StackView.index > 0
         onBackClicked: Navigator.pop()
@@ -38,11 +106,8 @@ Page {
             objectName: "rollInitiativeButton"
             visible: tracker.found
             iconName: "dice"
-            toolTipText: qsTrId("rollInitiative")
-            onClicked: {
-                DiceSound.play()
-                tracker.rollInitiative()
-            }
+            toolTipText: root.withKeys(qsTrId("rollInitiative"), rollShortcut)
+            onClicked: root.rollInitiative()
         }
         IconToolButton {
             objectName: "menuButton"
@@ -107,13 +172,34 @@ Page {
         visible: tracker.found
         padding: 12
         background: Rectangle { color: Theme.bar }
-        FilledButton {
-            objectName: "nextTurnButton"
+        RowLayout {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, Theme.contentMaxWidth)
-            text: qsTrId("nextTurn")
-            iconName: "skip_next"
-            onClicked: tracker.nextTurn()
+            spacing: 8
+            HistoryButton {
+                objectName: "undoButton"
+                iconName: "undo"
+                enabled: tracker.canUndo
+                toolTipText: root.withKeys(qsTrId("combatUndo"), undoShortcut)
+                onClicked: tracker.undo()
+            }
+            FilledButton {
+                objectName: "nextTurnButton"
+                Layout.fillWidth: true
+                text: qsTrId("nextTurn")
+                iconName: "skip_next"
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: root.withKeys(qsTrId("nextTurn"), nextTurnShortcut)
+                onClicked: tracker.nextTurn()
+            }
+            HistoryButton {
+                objectName: "redoButton"
+                iconName: "redo"
+                enabled: tracker.canRedo
+                toolTipText: root.withKeys(qsTrId("combatRedo"), redoShortcut)
+                onClicked: tracker.redo()
+            }
         }
     }
 
@@ -130,6 +216,11 @@ Page {
             else
                 tracker.applyDamage(combatantId, amount)
         }
+    }
+
+    ConditionsDialog {
+        id: conditionsDialog
+        tracker: root.tracker
     }
 
     function askAmount(combatantId, name, healing) {
@@ -202,87 +293,178 @@ Page {
         required property bool isCurrent
         required property bool isFirst
         required property bool isDefeated
+        required property var conditions
 
         objectName: "combatantCard"
-        implicitHeight: cardRow.implicitHeight + 24
+        implicitHeight: cardColumn.implicitHeight + 24
         radius: Theme.cardRadius
         color: card.isCurrent ? "#3A2E1C" : card.isDefeated ? "#150F0D" : Theme.card
         border.width: card.isCurrent ? 1.5 : 1
         border.color: card.isCurrent ? Theme.gold : Theme.cardBorder
 
-        RowLayout {
-            id: cardRow
+        ColumnLayout {
+            id: cardColumn
             anchors.fill: parent
             anchors.margins: 12
-            spacing: 12
+            spacing: 10
 
-            Rectangle {
-                objectName: "initiativeBadge"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                radius: 20
-                color: card.isFirst ? Theme.gold : Theme.background
-                Label {
-                    anchors.centerIn: parent
-                    text: card.initiative
-                    font.pixelSize: 16
-                    font.weight: Font.Black
-                    color: card.isFirst ? Theme.background : Theme.textPrimary
-                }
-            }
-
-            ColumnLayout {
+            RowLayout {
+                id: cardRow
                 Layout.fillWidth: true
-                spacing: 6
-                RowLayout {
+                spacing: 12
+
+                Rectangle {
+                    objectName: "initiativeBadge"
+                    Layout.preferredWidth: 40
+                    Layout.preferredHeight: 40
+                    radius: 20
+                    color: card.isFirst ? Theme.gold : Theme.background
+                    Label {
+                        anchors.centerIn: parent
+                        text: card.initiative
+                        font.pixelSize: 16
+                        font.weight: Font.Black
+                        color: card.isFirst ? Theme.background : Theme.textPrimary
+                    }
+                }
+
+                ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Label {
+                            objectName: "combatantName"
+                            Layout.fillWidth: implicitWidth > parent.width - 20
+                            text: card.name
+                            font.bold: true
+                            font.pixelSize: 15
+                            font.strikeout: card.isDefeated
+                            color: card.isDefeated ? Theme.textDim : Theme.textPrimary
+                            elide: Text.ElideRight
+                        }
+                        Icon {
+                            objectName: "playerIcon"
+                            visible: card.isPlayer
+                            iconName: "person"
+                            size: 16
+                            color: Theme.textSecondary
+                        }
+                        Item { Layout.fillWidth: true }
+                    }
+                    HpBar {
+                        objectName: "combatantHpBar"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 8
+                        current: card.currentHp
+                        maximum: card.maxHp
+                    }
                     Label {
-                        objectName: "combatantName"
-                        Layout.fillWidth: implicitWidth > parent.width - 20
-                        text: card.name
-                        font.bold: true
-                        font.pixelSize: 15
-                        font.strikeout: card.isDefeated
-                        color: card.isDefeated ? Theme.textDim : Theme.textPrimary
-                        elide: Text.ElideRight
+                        objectName: "statLine"
+                        text: qsTrId("armorClass") + " " + card.armorClass + " • " + card.currentHp + "/" + card.maxHp
+                              + " " + qsTrId("currentHitPointsShort")
+                        color: Theme.textDim
+                        font.pixelSize: 12
                     }
-                    Icon {
-                        objectName: "playerIcon"
-                        visible: card.isPlayer
-                        iconName: "person"
-                        size: 16
-                        color: Theme.textSecondary
-                    }
-                    Item { Layout.fillWidth: true }
                 }
-                HpBar {
-                    objectName: "combatantHpBar"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 8
-                    current: card.currentHp
-                    maximum: card.maxHp
+
+                ActionButton {
+                    objectName: "damageButton"
+                    iconName: "minus"
+                    tint: "#EF9A9A"
+                    toolTipText: card.isCurrent ? root.withKeys(qsTrId("combatDamage"), damageShortcut) : qsTrId("combatDamage")
+                    onClicked: root.askAmount(card.combatantId, card.name, false)
                 }
-                Label {
-                    objectName: "statLine"
-                    text: qsTrId("armorClass") + " " + card.armorClass + " • " + card.currentHp + "/" + card.maxHp
-                          + " " + qsTrId("currentHitPointsShort")
-                    color: Theme.textDim
-                    font.pixelSize: 12
+                ActionButton {
+                    objectName: "healButton"
+                    iconName: "plus"
+                    tint: "#A5D6A7"
+                    toolTipText: card.isCurrent ? root.withKeys(qsTrId("combatHeal"), healShortcut) : qsTrId("combatHeal")
+                    onClicked: root.askAmount(card.combatantId, card.name, true)
                 }
             }
 
-            ActionButton {
-                objectName: "damageButton"
-                iconName: "minus"
-                tint: "#EF9A9A"
-                onClicked: root.askAmount(card.combatantId, card.name, false)
-            }
-            ActionButton {
-                objectName: "healButton"
-                iconName: "plus"
-                tint: "#A5D6A7"
-                onClicked: root.askAmount(card.combatantId, card.name, true)
+            // The conditions as chips (× removes one), the chip that opens the conditions
+            // dialog, and the card's menu.
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Flow {
+                    objectName: "conditionChips"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 6
+                    Repeater {
+                        model: card.conditions
+                        delegate: ConditionChip {
+                            required property string modelData
+                            condition: modelData
+                            removable: true
+                            maximumWidth: cardColumn.width - 48
+                            onRemoveClicked: tracker.removeCondition(card.combatantId, modelData)
+                        }
+                    }
+                    AbstractButton {
+                        id: addCondition
+                        objectName: "addConditionChip"
+                        implicitHeight: 28
+                        implicitWidth: addRow.implicitWidth + 20
+                        Accessible.name: qsTrId("combatAddCondition")
+                        ToolTip.visible: hovered && card.isCurrent
+                        ToolTip.delay: 600
+                        ToolTip.text: root.withKeys(qsTrId("combatConditions"), conditionsShortcut)
+                        onClicked: conditionsDialog.openFor(card.combatantId, card.name)
+                        background: Rectangle {
+                            radius: 14
+                            color: addCondition.down ? Theme.chip : "transparent"
+                            border.width: 1
+                            border.color: Theme.chipBorder
+                            FocusRing { shown: addCondition.visualFocus }
+                        }
+                        contentItem: Item {
+                            Row {
+                                id: addRow
+                                anchors.centerIn: parent
+                                spacing: 4
+                                Icon { iconName: "plus"; size: 14; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                                Label {
+                                    text: qsTrId("combatAddCondition")
+                                    color: Theme.textSecondary
+                                    font.pixelSize: 13
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                            }
+                        }
+                    }
+                }
+                ToolButton {
+                    id: cardMenuButton
+                    objectName: "combatantMenuButton"
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
+                    Layout.alignment: Qt.AlignTop
+                    padding: 4
+                    icon.source: "qrc:/assets/icons/more_vert.svg"
+                    icon.color: Theme.textSecondary
+                    icon.width: 20
+                    icon.height: 20
+                    display: AbstractButton.IconOnly
+                    text: qsTrId("combatMoreActions")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: text
+                    onClicked: cardMenu.open()
+                    Menu {
+                        id: cardMenu
+                        y: cardMenuButton.height
+                        MenuItem {
+                            objectName: "removeCombatantItem"
+                            text: qsTrId("combatRemoveCombatant")
+                            onTriggered: tracker.removeCombatant(card.combatantId)
+                        }
+                    }
+                }
             }
         }
     }
@@ -292,6 +474,11 @@ Page {
         id: action
         property string iconName
         property color tint
+        property string toolTipText
+        Accessible.name: toolTipText
+        ToolTip.visible: hovered && toolTipText.length > 0
+        ToolTip.delay: 600
+        ToolTip.text: toolTipText
         implicitWidth: 40
         implicitHeight: 40
         Layout.minimumWidth: 38
@@ -303,5 +490,25 @@ Page {
         contentItem: Item {
             Icon { anchors.centerIn: parent; iconName: action.iconName; size: 22; color: action.tint }
         }
+    }
+
+    // Undo or redo beside the next-turn button; its tooltip opens above it.
+    component HistoryButton: ToolButton {
+        id: history
+        property string iconName
+        property string toolTipText
+        Layout.preferredWidth: 48
+        Layout.preferredHeight: 48
+        icon.source: "qrc:/assets/icons/" + iconName + ".svg"
+        icon.color: enabled ? Theme.gold : Theme.textDim
+        icon.width: 24
+        icon.height: 24
+        display: AbstractButton.IconOnly
+        text: toolTipText
+        Accessible.name: toolTipText
+        ToolTip.visible: hovered && toolTipText.length > 0
+        ToolTip.delay: 600
+        ToolTip.text: toolTipText
+        FocusRing { shown: history.visualFocus; radiusOffset: -4; radius: width / 2 }
     }
 }

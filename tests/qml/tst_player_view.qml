@@ -29,7 +29,7 @@ TestCase {
             { name: "Aria", initiative: 18, dexMod: 2, maxHp: 11, currentHp: 7, armorClass: 14, isPlayer: true, characterId: ariaId },
             { name: "Goblin", initiative: 13, dexMod: 3, maxHp: 42, currentHp: 23, armorClass: 16, isPlayer: false },
             { name: "Ogre", initiative: 9, dexMod: 0, maxHp: 59, currentHp: 59, armorClass: 19, isPlayer: false,
-              conditions: ["prone"] },
+              conditions: ["Prone", "Marked by the hag"] },
         ])
     }
 
@@ -79,6 +79,17 @@ TestCase {
         return rows(window).map(r => r.name)
     }
 
+    // The condition chips' texts of one row, in order.
+    function conditionTexts(rowItem) {
+        const flow = findChild(rowItem, "conditionChips")
+        const shown = []
+        for (const chip of flow.children) {
+            if (chip.objectName === "conditionChip")
+                shown.push(chip.children[0].text)
+        }
+        return shown
+    }
+
     // Every visible text in the window.
     function texts(item) {
         let found = []
@@ -126,7 +137,8 @@ TestCase {
         compare(findChild(row(window, "Goblin"), "stateText").text, "Wounded")
         compare(findChild(row(window, "Ogre"), "stateText").text, "Unhurt")
         verify(!findChild(row(window, "Goblin"), "partyHpBar").visible)
-        compare(findChild(findChild(row(window, "Ogre"), "conditionChips"), "conditionChip").children[0].text, "prone")
+        // SRD conditions translated, free text as the game master typed it.
+        compare(conditionTexts(row(window, "Ogre")), ["Prone", "Marked by the hag"])
 
         const shown = texts(window.contentItem).join("\n")
         for (const number of monsterNumbers)

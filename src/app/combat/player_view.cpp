@@ -160,10 +160,9 @@ QVariant PlayerView::data(const QModelIndex &index, int role) const
     case StateRole:
         return combatant.isPlayer ? QString() : monsterStateKey(state);
     case ConditionsRole: {
-        QStringList texts;
-        for (const QString &condition : combatant.conditions)
-            texts.append(conditionText(condition));
-        return texts;
+        // As stored: the window translates SRD conditions itself, so a language switch
+        // shows at once.
+        return combatant.conditions;
     }
     case HiddenRole:
         return row.hidden;
@@ -186,12 +185,6 @@ QHash<int, QByteArray> PlayerView::roleNames() const
         {ConditionsRole, "conditions"},
         {HiddenRole, "hidden"},
     };
-}
-
-QString PlayerView::conditionText(const QString &condition)
-{
-    // Shown as stored until the conditions' translations exist.
-    return condition;
 }
 
 QStringList PlayerView::fullScreenKeys()

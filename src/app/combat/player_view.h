@@ -87,10 +87,6 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The text a stored condition is shown with. The one place that turns a stored
-    // condition into words, so its translation goes here.
-    Q_INVOKABLE static QString conditionText(const QString &condition);
-
     // The keys that switch the player view into and out of full screen: F11 and the
     // platform's own full-screen keys, each once (a key bound twice would be ambiguous).
     Q_INVOKABLE static QStringList fullScreenKeys();

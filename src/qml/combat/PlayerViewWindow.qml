@@ -281,7 +281,11 @@ Window {
                         Label {
                             id: chipLabel
                             anchors.centerIn: parent
-                            text: parent.modelData
+                            // SRD conditions in the current language, free text as stored.
+                            text: {
+                                const id = CombatConditions.messageId(parent.modelData)
+                                return id ? qsTrId(id) : parent.modelData
+                            }
                             color: Qt.rgba(1, 1, 1, 0.85)
                             font.pixelSize: 18 * window.unit
                         }

@@ -83,9 +83,9 @@ TestCase {
     function conditionTexts(rowItem) {
         const flow = findChild(rowItem, "conditionChips")
         const shown = []
-        for (const chip of flow.children) {
-            if (chip.objectName === "conditionChip")
-                shown.push(chip.children[0].text)
+        for (let i = 0; i < flow.children.length; ++i) {
+            if (flow.children[i].objectName === "conditionChip")
+                shown.push(flow.children[i].children[0].text)
         }
         return shown
     }

@@ -479,9 +479,13 @@ QCoro::Task<QString> BackupService::writeSafetyCopy()
     if (m_options.backupFolder.isEmpty())
         co_return QString();
     const Json current = co_await buildBackup(false);
-    const QString path = QDir(m_options.backupFolder)
-                             .filePath(kSafetyPrefix + now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH-mm-ss"))
-                                       + QStringLiteral(".json"));
+    // Two restores within one second must not share a name: the second copy would replace
+    // the first, and with it the data from before the first restore.
+    const QDir folder(m_options.backupFolder);
+    const QString stem = kSafetyPrefix + now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH-mm-ss"));
+    QString path = folder.filePath(stem + QStringLiteral(".json"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(stem + QStringLiteral("-%1.json").arg(n));
     auto write = [current, folder = m_options.backupFolder, path]() {
         if (!QDir().mkpath(folder))
             throw StateError(kSafetyCopyFailed);

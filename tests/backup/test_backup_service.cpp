@@ -190,6 +190,11 @@ private Q_SLOTS:
         // The wiped state was kept before it was replaced.
         QVERIFY(safetyCopy.startsWith(machine.folder.filePath(QStringLiteral("data/backups/questory-before-restore-"))));
         QCOMPARE(BackupService::load(safetyCopy).recordCount(), 0);
+        // A second restore right after (often within the same second) keeps its own copy.
+        const QString secondCopy = await(machine.service.restoreReplace(machine.service.load(file)));
+        QVERIFY(secondCopy != safetyCopy);
+        QCOMPARE(BackupService::load(safetyCopy).recordCount(), 0);
+        QVERIFY(BackupService::load(secondCopy).recordCount() > 0);
     }
 
     // A backup without pictures restored where the pictures are gone: the entries
